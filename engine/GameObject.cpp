@@ -69,8 +69,9 @@ Component* GameObject::GetComponent(const ComponentClass& cls) const {
 namespace {
 // By-name calls: disabled components still receive; inactive objects have no receivers. The list is made
 // before the first call, and a receiver destroyed meanwhile is skipped.
-void CollectReceivers(GameObject& go, std::string_view method, std::vector<Ref<Component>>& out) {
-  if (!go.ActiveInHierarchy()) return;
+void CollectReceivers(GameObject& go, std::string_view method, std::vector<Ref<Component>>& out,
+                      bool evenInactive = false) {
+  if (!evenInactive && !go.ActiveInHierarchy()) return;
   for (const auto& c : go.Components()) {
     if (c->GetClass().FindMethod(method)) out.emplace_back(c.get());
   }
@@ -95,6 +96,12 @@ bool GameObject::SendMessage(std::string_view method, MessageArg arg, SendMessag
   std::vector<Ref<Component>> receivers;
   CollectReceivers(*this, method, receivers);
   return CallReceivers(receivers, method, arg, options, "SendMessage");
+}
+
+bool GameObject::CallPersistent(std::string_view method, const MessageArg& arg) {
+  std::vector<Ref<Component>> receivers;
+  CollectReceivers(*this, method, receivers, true);
+  return CallReceivers(receivers, method, arg, SendMessageOptions::RequireReceiver, "Persistent call");
 }
 
 void GameObject::BroadcastMessage(std::string_view method, MessageArg arg, SendMessageOptions options) {

@@ -65,6 +65,9 @@ class GameObject final : public Object {
   // has none. True when one did; with none, an error is logged unless the options say otherwise.
   bool SendMessage(std::string_view method, MessageArg arg = {},
                    SendMessageOptions options = SendMessageOptions::RequireReceiver);
+  // An editor-bound call of a UI event: like SendMessage, but it reaches the object's components whether
+  // or not the object is active, as bound calls do.
+  bool CallPersistent(std::string_view method, const MessageArg& arg);
   // SendMessage to this object and every active descendant.
   void BroadcastMessage(std::string_view method, MessageArg arg = {},
                         SendMessageOptions options = SendMessageOptions::RequireReceiver);
