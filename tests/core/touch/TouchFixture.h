@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,13 @@ class TouchFixture : public ::testing::Test {
  protected:
   static constexpr double kFrame = 0.01;  // seconds a frame: frame n ends at n * 0.01 s
 
-  TouchFixture() {
+  TouchFixture() { Reset(); }
+
+  // A fresh world with only the camera, and an empty journal: for a table of cases in one test.
+  void Reset() {
+    events.clear();
+    world.reset();
+    world = std::make_unique<engine::World>(kFrame);
     engine::GameObject* go = engine::GameObject::Create("Main Camera");
     go->SetTag(engine::Camera::kMainCameraTag);
     go->transform()->SetPosition({0, 0, -10});
@@ -45,15 +52,15 @@ class TouchFixture : public ::testing::Test {
   // Each call queues one event of finger `finger` and steps the frame it lands in.
   void Press(engine::Vector2 screen, int finger = 0) {
     input().Press(screen, finger);
-    world.Step();
+    world->Step();
   }
   void Move(engine::Vector2 screen, int finger = 0) {
     input().Move(screen, finger);
-    world.Step();
+    world->Step();
   }
   void Release(int finger = 0) {
     input().Release(finger);
-    world.Step();
+    world->Step();
   }
   // Press, then release `frames` frames later (a tap for 1).
   void Tap(engine::Vector2 screen, int frames = 1) {
@@ -61,10 +68,10 @@ class TouchFixture : public ::testing::Test {
     Wait(frames - 1);
     Release();
   }
-  void Wait(int frames) { world.StepFrames(frames); }
+  void Wait(int frames) { world->StepFrames(frames); }
   // Steps until the given frame has run.
   void WaitUntilFrame(int frame) {
-    while (engine::Time::FrameCount() < frame) world.Step();
+    while (engine::Time::FrameCount() < frame) world->Step();
   }
 
   // Records each position the stream publishes under `kind`.
@@ -85,7 +92,7 @@ class TouchFixture : public ::testing::Test {
   static engine::InputSystem& input() { return engine::InputSystem::Get(); }
 
   std::vector<std::string> events;  // declared before the world, so it outlives the subscriptions
-  engine::World world{kFrame};
+  std::unique_ptr<engine::World> world;
   engine::Camera* camera = nullptr;
 };
 
