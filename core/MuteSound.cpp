@@ -35,6 +35,6 @@ void MuteSound::VisitFields(engine::FieldVisitor& visitor) {
   engine::Sprite::Field(visitor, "_Sprite1", _Sprite[1]);
 }
 
-TESSEL_REGISTER(MuteSound, "tessel::app::manager", {})
+TESSEL_REGISTER(MuteSound, {})
 
 }  // namespace tessel::app::manager

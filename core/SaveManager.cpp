@@ -113,6 +113,6 @@ void SaveManager::PublishCounters(const GachaData& gacha) {
   streamCorvinMedal_.SetValue(gacha.CorvinMedal());
 }
 
-TESSEL_REGISTER(SaveManager, "tessel::app::manager")
+TESSEL_REGISTER(SaveManager)
 
 }  // namespace tessel::app::manager

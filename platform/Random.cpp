@@ -1,20 +1,16 @@
 #include "platform/Random.h"
 
 #include "engine/Config.h"
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 
 namespace platform {
-namespace {
-engine::ResetOnNewWorld gReset([] { Random::InitState(Random::ConfiguredSeed()); });
-}  // namespace
-
 std::uint32_t Random::ConfiguredSeed() {
   return static_cast<std::uint32_t>(engine::Config::GetInt(engine::Config::kSeed, 0));
 }
 
 RandomGenerator& Random::Generator() {
-  static RandomGenerator generator(ConfiguredSeed());
-  return generator;
+  static engine::PerWorld<RandomGenerator> generator([] { return RandomGenerator(ConfiguredSeed()); });
+  return *generator;
 }
 
 }  // namespace platform

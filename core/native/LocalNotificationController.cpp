@@ -21,6 +21,6 @@ void LocalNotificationController::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_MessageId", _MessageId);
 }
 
-TESSEL_REGISTER(LocalNotificationController, "tessel::utility", {})
+TESSEL_REGISTER(LocalNotificationController, {})
 
 }  // namespace tessel::utility

@@ -361,6 +361,6 @@ void Animator::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_UpdateMode", updateMode_);
 }
 
-TESSEL_REGISTER(Animator, "engine")
+TESSEL_REGISTER(Animator)
 
 }  // namespace engine

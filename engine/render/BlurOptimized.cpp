@@ -27,6 +27,6 @@ void BlurOptimized::VisitFields(FieldVisitor& visitor) {
   visitor.Field("blurIterations", blurIterations_);
 }
 
-TESSEL_REGISTER(BlurOptimized, "engine")
+TESSEL_REGISTER(BlurOptimized)
 
 }  // namespace engine

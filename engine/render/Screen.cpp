@@ -2,7 +2,7 @@
 
 #include "engine/Config.h"
 #include "engine/Log.h"
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 
 #include <cstdio>
 
@@ -19,8 +19,7 @@ struct ScreenState {
   ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 
-ScreenState gScreen;
-const ResetOnNewWorld kReset([] { gScreen = ScreenState{}; });
+PerWorld<ScreenState> gScreenSlot;
 
 const struct Defaults {
   Defaults() {
@@ -41,6 +40,7 @@ ScreenOrientation ParseOrientation(const std::string& text) {
 }
 
 ScreenState& State() {
+  ScreenState& gScreen = *gScreenSlot;
   if (!gScreen.loaded) {
     gScreen.loaded = true;
     gScreen.width = static_cast<int>(Config::GetInt(Screen::kWidthKey, 1080));

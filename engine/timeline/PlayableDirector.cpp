@@ -334,6 +334,6 @@ void PlayableDirector::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_InitialTime", initialTime_);
 }
 
-TESSEL_REGISTER(PlayableDirector, "engine")
+TESSEL_REGISTER(PlayableDirector)
 
 }  // namespace engine

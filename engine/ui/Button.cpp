@@ -26,6 +26,6 @@ void Button::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_OnClick", onClick_);
 }
 
-TESSEL_REGISTER(Button, "engine")
+TESSEL_REGISTER(Button)
 
 }  // namespace engine

@@ -180,6 +180,6 @@ void VideoPlayer::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_PlaybackSpeed", speed_);
 }
 
-TESSEL_REGISTER(VideoPlayer, "engine")
+TESSEL_REGISTER(VideoPlayer)
 
 }  // namespace engine

@@ -41,7 +41,7 @@ class ProbeSaveManager : public SaveManager {
   }
 };
 
-TESSEL_REGISTER(ProbeSaveManager, "tessel::test")
+TESSEL_REGISTER(ProbeSaveManager)
 
 class SaveSystemTest : public SaveFixture {
  protected:
