@@ -5,7 +5,7 @@
 #include "engine/Trace.h"
 #include "engine/World.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/ui/ObjectPath.h"
+#include "engine/ObjectPath.h"
 
 #include <fmt/format.h>
 

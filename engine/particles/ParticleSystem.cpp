@@ -4,7 +4,7 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/World.h"
-#include "engine/ui/ObjectPath.h"
+#include "engine/ObjectPath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Trace.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/ObjectPath.h"
+#include "engine/ObjectPath.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
