@@ -86,7 +86,8 @@ bool Configure(const RunOptions& options, std::string& error) {
       error = fmt::format("--set expects KEY=VALUE, got '{}'", setting);
       return false;
     }
-    engine::Config::Set(setting.substr(0, eq), setting.substr(eq + 1));
+    error = engine::Config::SetFrom("--set", setting.substr(0, eq), setting.substr(eq + 1));
+    if (!error.empty()) return false;
   }
   if (options.seed) engine::Config::Set(engine::Config::kSeed, std::to_string(*options.seed));
   return true;

@@ -2,8 +2,14 @@
 
 #include "core/TextData.h"
 #include "core/native/Plugins.h"
+#include "engine/Config.h"
 
 namespace tessel::utility {
+namespace {
+const engine::ConfigKeyRegistration kProductNameKeyDecl({std::string(LocalNotificationController::kProductNameKey), "",
+                                                         engine::ConfigType::String, 0, 0, "",
+                                                         "the app's name in notifications (Tessel when not given)"});
+}  // namespace
 
 void LocalNotificationController::Start() { Plugins::CancelLocalNotification(LocalNotificationNo); }
 

@@ -23,10 +23,15 @@ PerWorld<ScreenState> gScreenSlot;
 
 const struct Defaults {
   Defaults() {
-    Config::SetDefault(Screen::kWidthKey, "1080");
-    Config::SetDefault(Screen::kHeightKey, "1920");
-    Config::SetDefault(Screen::kDpiKey, "420");
-    Config::SetDefault(Screen::kOrientationKey, "Portrait");
+    RegisterAtStartup([] {
+      Config::Declare({std::string(Screen::kWidthKey), "1080", ConfigType::Int, 1, 16384, "px", "screen width"});
+      Config::Declare({std::string(Screen::kHeightKey), "1920", ConfigType::Int, 1, 16384, "px", "screen height"});
+      Config::Declare({std::string(Screen::kDpiKey), "420", ConfigType::Float, 1, 4000, "dots/inch", "screen density"});
+      Config::Declare({std::string(Screen::kOrientationKey), "Portrait", ConfigType::String, 0, 0, "",
+                       "Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight or AutoRotation"});
+      Config::Declare({std::string(Screen::kSafeAreaKey), "", ConfigType::String, 0, 0, "px",
+                       "safe area as x,y,width,height; the whole screen when empty"});
+    });
   }
 } kDefaults;
 
