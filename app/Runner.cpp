@@ -87,7 +87,8 @@ bool Configure(const RunOptions& options, std::string& error) {
       error = fmt::format("--set expects KEY=VALUE, got '{}'", setting);
       return false;
     }
-    engine::Config::Set(setting.substr(0, eq), setting.substr(eq + 1));
+    error = engine::Config::SetFrom("--set", setting.substr(0, eq), setting.substr(eq + 1));
+    if (!error.empty()) return false;
   }
   // Without a seed every run (every install) draws its own; the trace shows it, so the run can be replayed.
   if (options.seed) {

@@ -9,9 +9,9 @@
 namespace app {
 namespace {
 
-std::map<std::string, ScriptCommands::Entry, std::less<>>& Registry() {
-  static std::map<std::string, ScriptCommands::Entry, std::less<>> registry;
-  return registry;
+engine::Registry<ScriptCommands::Entry>& Commands() {
+  static engine::Registry<ScriptCommands::Entry> commands("script command");
+  return commands;
 }
 
 std::vector<std::string> SplitWords(std::string_view line) {
@@ -62,20 +62,13 @@ const ScriptCommandRegistration kWait("wait", "wait <seconds>s | wait <frames>f"
 
 }  // namespace
 
-void ScriptCommands::Register(std::string name, std::string usage, ScriptParser parser) {
-  Registry()[std::move(name)] = Entry{std::move(usage), std::move(parser)};
+void ScriptCommands::Register(std::string name, std::string usage, ScriptParser parser, std::source_location where) {
+  Commands().Add(std::move(name), Entry{std::move(usage), std::move(parser)}, where);
 }
 
-const ScriptCommands::Entry* ScriptCommands::Find(std::string_view name) {
-  auto it = Registry().find(name);
-  return it == Registry().end() ? nullptr : &it->second;
-}
+const ScriptCommands::Entry* ScriptCommands::Find(std::string_view name) { return Commands().Find(name); }
 
-std::vector<std::string> ScriptCommands::Names() {
-  std::vector<std::string> names;
-  for (const auto& [name, entry] : Registry()) names.push_back(name);
-  return names;
-}
+std::vector<std::string> ScriptCommands::Names() { return Commands().Names(); }
 
 bool ParseDuration(std::string_view text, double frameTime, int& frames) {
   if (text.size() < 2) return false;

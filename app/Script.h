@@ -6,6 +6,7 @@
 //   wait 1.5s        wait 1.5 seconds of unscaled time
 //   wait 30f         wait 30 frames
 
+#include "engine/Registry.h"
 #include "engine/World.h"
 
 #include <functional>
@@ -32,7 +33,9 @@ using ScriptParser =
 class ScriptCommands {
  public:
   // `usage` is what an error shows as expected ("wait <seconds>s | wait <frames>f").
-  static void Register(std::string name, std::string usage, ScriptParser parser);
+  // Throws engine::RegistryError when the command is registered already.
+  static void Register(std::string name, std::string usage, ScriptParser parser,
+                       std::source_location where = std::source_location::current());
   struct Entry {
     std::string usage;
     ScriptParser parser;
@@ -41,10 +44,12 @@ class ScriptCommands {
   static std::vector<std::string> Names();
 };
 
-// Registers a command from a static initialiser.
+// Registers a command from a static initialiser; a duplicated name stops the program at startup.
 struct ScriptCommandRegistration {
-  ScriptCommandRegistration(std::string name, std::string usage, ScriptParser parser) {
-    ScriptCommands::Register(std::move(name), std::move(usage), std::move(parser));
+  ScriptCommandRegistration(std::string name, std::string usage, ScriptParser parser,
+                            std::source_location where = std::source_location::current()) {
+    engine::RegisterAtStartup(
+        [&] { ScriptCommands::Register(std::move(name), std::move(usage), std::move(parser), where); });
   }
 };
 

@@ -3,6 +3,7 @@
 
 #include "app/Runner.h"
 #include "app/Script.h"
+#include "engine/Config.h"
 
 #include <CLI/CLI.hpp>
 
@@ -36,9 +37,15 @@ int main(int argc, char** argv) {
         std::string names;
         for (const auto& n : app::ScriptCommands::Names()) names += (names.empty() ? "" : ", ") + n;
         return names;
-      }());
+      }() +
+      "\nConfiguration keys (tessel.cfg and --set):\n" + engine::Config::KeysHelp());
+  CLI::App* settings = cli.add_subcommand("settings", "List the configuration keys with their types, ranges and defaults");
 
   CLI11_PARSE(cli, argc, argv);
   if (play->parsed()) return app::RunPlay(options);
+  if (settings->parsed()) {
+    std::cout << engine::Config::KeysHelp();
+    return 0;
+  }
   return 0;
 }

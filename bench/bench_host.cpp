@@ -24,7 +24,7 @@ class Spinner : public engine::MonoBehaviour {
   }
   float x_ = 0, angle_ = 0, speed_ = 90;
 };
-TESSEL_REGISTER(Spinner, "bench")
+TESSEL_REGISTER(Spinner)
 
 constexpr int kObjects = 2000;
 

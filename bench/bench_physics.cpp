@@ -41,7 +41,7 @@ class Listener : public engine::MonoBehaviour {
   float normalY = 0;
   int exits = 0, triggers = 0;
 };
-TESSEL_REGISTER(Listener, "bench")
+TESSEL_REGISTER(Listener)
 
 void BM_StageStep_Tessel(benchmark::State& state) {
   using namespace engine;

@@ -62,6 +62,6 @@ void ActionBase::IntervalAction(float sec, Callback cb, bool immediate) {
   if (immediate) cb();
 }
 
-TESSEL_REGISTER(ActionBase, "tessel::utility", {})
+TESSEL_REGISTER(ActionBase, {})
 
 }  // namespace tessel::utility

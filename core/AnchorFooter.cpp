@@ -32,6 +32,6 @@ void AnchorFooter::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("OffsetY", OffsetY);
 }
 
-TESSEL_REGISTER(AnchorFooter, "tessel::utility::adjuster", {})
+TESSEL_REGISTER(AnchorFooter, {})
 
 }  // namespace tessel::utility::adjuster

@@ -7,6 +7,8 @@
 
 namespace tessel::utility {
 namespace {
+const engine::ConfigKeyRegistration kLanguageKeyDecl({std::string(AppLanguage::kLanguageKey), "", engine::ConfigType::String,
+                                                      0, 0, "", "the device's language name (from culture when not given)"});
 
 constexpr std::array<std::pair<std::string_view, SystemLanguage>, 12> kNames = {{
     {"English", SystemLanguage::English},

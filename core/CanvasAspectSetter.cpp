@@ -12,6 +12,6 @@ void CanvasAspectSetter::Awake() {
   engine::Destroy(this);
 }
 
-TESSEL_REGISTER(CanvasAspectSetter, "tessel::utility::adjuster", {})
+TESSEL_REGISTER(CanvasAspectSetter, {})
 
 }  // namespace tessel::utility::adjuster

@@ -12,6 +12,6 @@ void CanvasCameraSetter::Update() {
   if (canvas->WorldCamera() != main) canvas->SetWorldCamera(main);
 }
 
-TESSEL_REGISTER(CanvasCameraSetter, "tessel::utility", {})
+TESSEL_REGISTER(CanvasCameraSetter, {})
 
 }  // namespace tessel::utility

@@ -6,11 +6,16 @@ namespace tessel::app {
 namespace {
 
 const bool kDefaults = [] {
-  engine::Config::SetDefault(DefineSdk::kAppleIdKey, "");
-  engine::Config::SetDefault(DefineSdk::kAdIronSourceKey, "3e90c41f");
-  engine::Config::SetDefault(DefineSdk::kBundleIdentifierKey, "");
-  engine::Config::SetDefault(DefineSdk::kPackageNameKey, "");
-  engine::Config::SetDefault(DefineSdk::kTenjinApiKeyKey, "K7PQ2MDW9TLR4NGE8CYA3FUJ6BHS5XZV");
+  engine::RegisterAtStartup([] {
+    auto text = [](std::string_view key, const char* value, const char* help) {
+      engine::Config::Declare({std::string(key), value, engine::ConfigType::String, 0, 0, "", help});
+    };
+    text(DefineSdk::kAppleIdKey, "", "the app's store id");
+    text(DefineSdk::kAdIronSourceKey, "3e90c41f", "the ad network's app key");
+    text(DefineSdk::kBundleIdentifierKey, "", "the app's bundle identifier");
+    text(DefineSdk::kPackageNameKey, "", "the app's package name");
+    text(DefineSdk::kTenjinApiKeyKey, "K7PQ2MDW9TLR4NGE8CYA3FUJ6BHS5XZV", "the attribution SDK's API key");
+  });
   return true;
 }();
 

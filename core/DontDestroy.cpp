@@ -4,6 +4,6 @@ namespace tessel::utility {
 
 void DontDestroy::Awake() { engine::DontDestroyOnLoad(gameObject()); }
 
-TESSEL_REGISTER(DontDestroy, "tessel::utility")
+TESSEL_REGISTER(DontDestroy)
 
 }  // namespace tessel::utility

@@ -12,11 +12,9 @@ struct State {
 };
 
 State& TheState() {
-  static State state;
-  return state;
+  static engine::PerWorld<State> state;
+  return *state;
 }
-
-const engine::ResetOnNewWorld kReset([] { TheState() = State{}; });
 
 // Disabled ones count: the switch must find the system it turned off.
 engine::EventSystem* FindEventSystem() { return engine::FindObjectOfType<engine::EventSystem>(); }

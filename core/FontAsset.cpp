@@ -7,6 +7,6 @@ void FontAsset::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_Font", _Font);
 }
 
-TESSEL_REGISTER(FontAsset, "tessel::utility", {})
+TESSEL_REGISTER(FontAsset, {})
 
 }  // namespace tessel::utility

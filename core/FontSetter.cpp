@@ -11,6 +11,6 @@ void FontSetter::Start() {
   if (label && !font.empty()) label->SetFont(std::move(font));
 }
 
-TESSEL_REGISTER(FontSetter, "tessel::utility", {})
+TESSEL_REGISTER(FontSetter, {})
 
 }  // namespace tessel::utility

@@ -33,6 +33,6 @@ void ImageSetter::VisitFields(engine::FieldVisitor& visitor) {
   engine::Sprite::Field(visitor, "_Sprite_kr", _Sprite_kr);
 }
 
-TESSEL_REGISTER(ImageSetter, "tessel::utility", {})
+TESSEL_REGISTER(ImageSetter, {})
 
 }  // namespace tessel::utility

@@ -42,6 +42,6 @@ void MuteSound::VisitFields(engine::FieldVisitor& visitor) {
   visitor.EndList();
 }
 
-TESSEL_REGISTER(MuteSound, "tessel::app::manager", {})
+TESSEL_REGISTER(MuteSound, {})
 
 }  // namespace tessel::app::manager

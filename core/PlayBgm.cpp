@@ -13,6 +13,6 @@ void PlayBgm::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_Bgm", _Bgm);
 }
 
-TESSEL_REGISTER(PlayBgm, "tessel::app::manager", {})
+TESSEL_REGISTER(PlayBgm, {})
 
 }  // namespace tessel::app::manager

@@ -16,6 +16,6 @@ void PlaySe::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_IsAutoPlay", _IsAutoPlay);
 }
 
-TESSEL_REGISTER(PlaySe, "tessel::app::manager", { c.Method("Play", &PlaySe::Play); })
+TESSEL_REGISTER(PlaySe, { c.Method("Play", &PlaySe::Play); })
 
 }  // namespace tessel::app::manager

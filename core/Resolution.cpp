@@ -8,23 +8,18 @@
 namespace tessel::utility {
 namespace {
 
-std::optional<int> gWidth, gHeight;
-
-const engine::ResetOnNewWorld kReset([] {
-  gWidth.reset();
-  gHeight.reset();
-});
+engine::PerWorld<std::optional<int>> gWidth, gHeight;
 
 void EnsureTaken() {
-  if (!gWidth) gWidth = engine::Screen::Width();
-  if (!gHeight) gHeight = engine::Screen::Height();
+  if (!gWidth->has_value()) gWidth = engine::Screen::Width();
+  if (!gHeight->has_value()) gHeight = engine::Screen::Height();
 }
 
 }  // namespace
 
 int Resolution::DefaultWidth() {
   EnsureTaken();
-  return *gWidth;
+  return **gWidth;
 }
 
 void Resolution::SetDefaultWidth(int width) {
@@ -34,7 +29,7 @@ void Resolution::SetDefaultWidth(int width) {
 
 int Resolution::DefaultHeight() {
   EnsureTaken();
-  return *gHeight;
+  return **gHeight;
 }
 
 void Resolution::SetDefaultHeight(int height) {
@@ -49,6 +44,6 @@ void Resolution::Awake() {
   engine::Time::SetTargetFrameRate(FrateRate);
 }
 
-TESSEL_REGISTER(Resolution, "tessel::utility", {})
+TESSEL_REGISTER(Resolution, {})
 
 }  // namespace tessel::utility

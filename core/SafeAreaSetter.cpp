@@ -42,6 +42,6 @@ void SafeAreaSetter::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_IsScaling", _IsScaling);
 }
 
-TESSEL_REGISTER(SafeAreaSetter, "tessel::utility::adjuster", {})
+TESSEL_REGISTER(SafeAreaSetter, {})
 
 }  // namespace tessel::utility::adjuster

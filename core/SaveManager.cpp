@@ -10,8 +10,12 @@ namespace tessel::app::manager {
 namespace {
 
 const bool kDefaults = [] {
-  engine::Config::SetDefault(SaveManager::kAesKeySetting, "E14A0C6D83F2B759");
-  engine::Config::SetDefault(SaveManager::kAesIvSetting, "D0B3C81E4F7A9062");
+  engine::RegisterAtStartup([] {
+    engine::Config::Declare({std::string(SaveManager::kAesKeySetting), "E14A0C6D83F2B759",
+                             engine::ConfigType::String, 0, 0, "16 bytes", "AES-128 key of the save files"});
+    engine::Config::Declare({std::string(SaveManager::kAesIvSetting), "D0B3C81E4F7A9062",
+                             engine::ConfigType::String, 0, 0, "16 bytes", "AES-128 IV of the save files"});
+  });
   return true;
 }();
 
@@ -113,6 +117,6 @@ void SaveManager::PublishCounters(const GachaData& gacha) {
   streamCorvinMedal_.SetValue(gacha.CorvinMedal());
 }
 
-TESSEL_REGISTER(SaveManager, "tessel::app::manager")
+TESSEL_REGISTER(SaveManager)
 
 }  // namespace tessel::app::manager

@@ -377,6 +377,6 @@ void SaveSystem::DeleteData() {
 // folder.
 fs::path SaveSystem::GetInternalPath() { return Files::InternalFilesPath(); }
 
-TESSEL_REGISTER(SaveSystem, "tessel::core")
+TESSEL_REGISTER(SaveSystem)
 
 }  // namespace tessel::core

@@ -19,11 +19,9 @@ struct State {
 };
 
 State& S() {
-  static State state;
-  return state;
+  static engine::PerWorld<State> state;
+  return *state;
 }
-
-const engine::ResetOnNewWorld kReset([] { S() = State{}; });
 
 // The class's first use fetches the density and sets the margins.
 void EnsureInit() {

@@ -32,6 +32,6 @@ void ScrollUV::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_Speed", _Speed);
 }
 
-TESSEL_REGISTER(ScrollUV, "tessel::utility", {})
+TESSEL_REGISTER(ScrollUV, {})
 
 }  // namespace tessel::utility

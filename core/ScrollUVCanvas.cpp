@@ -36,6 +36,6 @@ void ScrollUVCanvas::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_Speed", _Speed);
 }
 
-TESSEL_REGISTER(ScrollUVCanvas, "tessel::utility", {})
+TESSEL_REGISTER(ScrollUVCanvas, {})
 
 }  // namespace tessel::utility

@@ -9,6 +9,6 @@ void SimpleRotation::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_Speed", speed_);
 }
 
-TESSEL_REGISTER(SimpleRotation, "tessel::app::presenter")
+TESSEL_REGISTER(SimpleRotation)
 
 }  // namespace tessel::app::presenter

@@ -31,9 +31,8 @@ class Singleton : public engine::MonoBehaviour {
 
 template <class T>
 engine::Ref<T>& Singleton<T>::Cached() {
-  static engine::Ref<T> instance;
-  static engine::ResetOnNewWorld reset([] { instance.Reset(); });
-  return instance;
+  static engine::PerWorld<engine::Ref<T>> instance;
+  return *instance;
 }
 
 template <class T>

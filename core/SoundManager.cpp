@@ -65,6 +65,6 @@ void SoundManager::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_Random", _Random);
 }
 
-TESSEL_REGISTER(SoundManager, "tessel::app::manager", {})
+TESSEL_REGISTER(SoundManager, {})
 
 }  // namespace tessel::app::manager

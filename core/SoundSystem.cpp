@@ -213,6 +213,6 @@ void SoundSystem::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_PoolSe", _PoolSe);
 }
 
-TESSEL_REGISTER(SoundSystem, "tessel::core", {})
+TESSEL_REGISTER(SoundSystem, {})
 
 }  // namespace tessel::core

@@ -46,6 +46,6 @@ void Splash::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_FadeSec", _FadeSec);
 }
 
-TESSEL_REGISTER(Splash, "tessel::utility", {})
+TESSEL_REGISTER(Splash, {})
 
 }  // namespace tessel::utility

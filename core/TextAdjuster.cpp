@@ -47,6 +47,6 @@ void TextAdjuster::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_LimitWidth", _LimitWidth);
 }
 
-TESSEL_REGISTER(TextAdjuster, "tessel::utility", {})
+TESSEL_REGISTER(TextAdjuster, {})
 
 }  // namespace tessel::utility

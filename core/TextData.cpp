@@ -9,28 +9,21 @@
 namespace tessel::utility {
 namespace {
 
-engine::Ref<TextData> _Instance;
-std::optional<TextData::JsonFormat> _Data;  // parsed once per run
-std::string _LanguageCode;
-engine::Ref<FontAsset> _FontAsset;
-
-const engine::ResetOnNewWorld kReset([] {
-  _Instance.Reset();
-  _Data.reset();
-  _LanguageCode.clear();
-  _FontAsset.Reset();
-});
+engine::PerWorld<engine::Ref<TextData>> _Instance;
+engine::PerWorld<std::optional<TextData::JsonFormat>> _Data;  // parsed once per run
+engine::PerWorld<std::string> _LanguageCode;
+engine::PerWorld<engine::Ref<FontAsset>> _FontAsset;
 
 bool IsLive(const TextData* data) { return data && !data->IsDestroyPending() && !data->gameObject()->IsDestroyPending(); }
 
 }  // namespace
 
 std::string TextData::Get(std::string_view name) {
-  if (!_Data) return {};
+  if (!*_Data) return {};
   std::string key(name);
   key += _LanguageCode;
-  auto found = _Data->Text.find(key);
-  if (found == _Data->Text.end()) return {};
+  auto found = (*_Data)->Text.find(key);
+  if (found == (*_Data)->Text.end()) return {};
   const std::string& stored = found->second;
   std::string text;
   text.reserve(stored.size());
@@ -45,19 +38,19 @@ std::string TextData::Get(std::string_view name) {
   return text;
 }
 
-bool TextData::IsInstancing() { return IsLive(_Instance.Get()); }
+bool TextData::IsInstancing() { return IsLive(_Instance->Get()); }
 
-std::string TextData::Font() { return _FontAsset ? _FontAsset->Data() : std::string(); }
+std::string TextData::Font() { return *_FontAsset ? (*_FontAsset)->Data() : std::string(); }
 
 const std::string& TextData::LanguageCode() { return _LanguageCode; }
 
 void TextData::Awake() {
-  if (IsInstancing() && _Instance.Get() != this) {
+  if (IsInstancing() && _Instance->Get() != this) {
     engine::Destroy(gameObject());
     return;
   }
-  _Instance.Reset(this);
-  if (!_Data) {
+  _Instance->Reset(this);
+  if (!*_Data) {
     platform::Result<JsonFormat> parsed = platform::Json::Read<JsonFormat>(_Json);
     if (parsed) {
       _Data = std::move(*parsed);
@@ -70,7 +63,7 @@ void TextData::Awake() {
 }
 
 void TextData::OnDestroy() {
-  if (_Instance.Get() == this) _Instance.Reset();
+  if (_Instance->Get() == this) _Instance->Reset();
 }
 
 void TextData::VisitFields(engine::FieldVisitor& visitor) {
@@ -78,6 +71,6 @@ void TextData::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_Json", _Json);
 }
 
-TESSEL_REGISTER(TextData, "tessel::utility", {})
+TESSEL_REGISTER(TextData, {})
 
 }  // namespace tessel::utility

@@ -21,6 +21,6 @@ void TextMeshScalable::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("FontScale", fontScale_);
 }
 
-TESSEL_REGISTER(TextMeshScalable, "tessel::utility", {})
+TESSEL_REGISTER(TextMeshScalable, {})
 
 }  // namespace tessel::utility

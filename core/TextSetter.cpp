@@ -181,6 +181,6 @@ void TextSetter::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_Korean", _Korean);
 }
 
-TESSEL_REGISTER(TextSetter, "tessel::app::presenter", { c.Method("SetText", &TextSetter::SetText); })
+TESSEL_REGISTER(TextSetter, { c.Method("SetText", &TextSetter::SetText); })
 
 }  // namespace tessel::app::presenter

@@ -7,15 +7,13 @@ namespace tessel::utility {
 namespace {
 
 // The keepers alive, oldest first; the last one is the live keeper. Each keeps its own count.
-std::vector<engine::Ref<TimeScaler>> gKeepers;
-
-const engine::ResetOnNewWorld kReset([] { gKeepers.clear(); });
+engine::PerWorld<std::vector<engine::Ref<TimeScaler>>> gKeepers;
 
 }  // namespace
 
 TimeScaler* TimeScaler::Instance() {
-  std::erase_if(gKeepers, [](const engine::Ref<TimeScaler>& k) { return !k; });
-  return gKeepers.empty() ? nullptr : gKeepers.back().Get();
+  std::erase_if(*gKeepers, [](const engine::Ref<TimeScaler>& k) { return !k; });
+  return gKeepers->empty() ? nullptr : gKeepers->back().Get();
 }
 
 int TimeScaler::Count() {
@@ -39,16 +37,16 @@ void TimeScaler::Resume() {
 
 void TimeScaler::Awake() {
   // A later keeper takes over with a count of its own.
-  gKeepers.emplace_back(this);
+  gKeepers->emplace_back(this);
   _Count = 0;
   Resume();
 }
 
 void TimeScaler::OnDestroy() {
   // The latest keeper still alive keeps the role, with its own count; the time scale stays as it is.
-  std::erase_if(gKeepers, [this](const engine::Ref<TimeScaler>& k) { return !k || k.Get() == this; });
+  std::erase_if(*gKeepers, [this](const engine::Ref<TimeScaler>& k) { return !k || k.Get() == this; });
 }
 
-TESSEL_REGISTER(TimeScaler, "tessel::utility", {})
+TESSEL_REGISTER(TimeScaler, {})
 
 }  // namespace tessel::utility

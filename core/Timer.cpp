@@ -51,6 +51,6 @@ void Timer::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_IsDestroyGo", _IsDestroyGo);
 }
 
-TESSEL_REGISTER(Timer, "tessel::utility", {})
+TESSEL_REGISTER(Timer, {})
 
 }  // namespace tessel::utility

@@ -35,6 +35,6 @@ void Behaviour::VisitFields(FieldVisitor& visitor) {
   visitor.Property("m_Enabled", Enabled(), this, &Behaviour::SetEnabled);
 }
 
-TESSEL_REGISTER(Behaviour, "engine")
+TESSEL_REGISTER(Behaviour)
 
 }  // namespace engine

@@ -6,13 +6,13 @@
 
 namespace engine {
 namespace {
-struct Registry {
-  std::vector<std::unique_ptr<ComponentClass>> owned;
-  std::vector<const ComponentClass*> all;
+struct Classes {
+  Registry<std::unique_ptr<ComponentClass>> byName{"component class"};
+  std::vector<const ComponentClass*> all;  // in registration order
 };
-Registry& TheRegistry() {
-  static Registry registry;
-  return registry;
+Classes& TheRegistry() {
+  static Classes classes;
+  return classes;
 }
 }  // namespace
 
@@ -44,15 +44,17 @@ const ComponentClass::Invoker* ComponentClass::FindMethod(std::string_view name)
 }
 
 ComponentClass& ComponentRegistry::Define(std::string name, std::string ns, ComponentClass::Factory factory,
-                                          unsigned hooks, const ComponentClass* base) {
-  Registry& r = TheRegistry();
-  r.owned.push_back(std::make_unique<ComponentClass>(std::move(name), std::move(ns), factory, hooks, base));
-  r.all.push_back(r.owned.back().get());
-  return *r.owned.back();
+                                          unsigned hooks, const ComponentClass* base, std::source_location where) {
+  Classes& r = TheRegistry();
+  auto made = std::make_unique<ComponentClass>(name, std::move(ns), factory, hooks, base);
+  ComponentClass& defined = *r.byName.Add(std::move(name), std::move(made), where);
+  r.all.push_back(&defined);
+  return defined;
 }
 
 const ComponentClass* ComponentRegistry::Find(std::string_view name) {
-  const Registry& r = TheRegistry();
+  const Classes& r = TheRegistry();
+  if (const auto* byShortName = r.byName.Find(name)) return byShortName->get();
   for (const ComponentClass* c : r.all) {
     if (c->Name() == name || c->FullName() == name) return c;
   }
@@ -60,5 +62,31 @@ const ComponentClass* ComponentRegistry::Find(std::string_view name) {
 }
 
 const std::vector<const ComponentClass*>& ComponentRegistry::All() { return TheRegistry().all; }
+
+namespace detail {
+std::string NamespaceFromTypeName(std::string_view pretty) {
+  // GCC: "... [with T = a::b::C; ...]", clang: "... [T = a::b::C]".
+  size_t start = pretty.find("T = ");
+  if (start == std::string_view::npos) return {};
+  start += 4;
+  size_t end = pretty.find_first_of(";]", start);
+  std::string_view type = pretty.substr(start, end - start);
+  size_t last = type.rfind("::");
+  if (last == std::string_view::npos) return {};
+  std::string ns;
+  std::string_view rest = type.substr(0, last);
+  while (!rest.empty()) {
+    size_t sep = rest.find("::");
+    std::string_view part = rest.substr(0, sep);
+    if (part != "{anonymous}" && part != "(anonymous namespace)") {
+      if (!ns.empty()) ns += "::";
+      ns += part;
+    }
+    if (sep == std::string_view::npos) break;
+    rest = rest.substr(sep + 2);
+  }
+  return ns;
+}
+}  // namespace detail
 
 }  // namespace engine

@@ -1,13 +1,18 @@
 #pragma once
-// The component registry: each component class registers its short class name, its namespace, its
-// execution order, the hooks it overrides and the methods callable by name (the engine's message call).
+// The component registry: each component class registers its short class name, its execution order, the
+// hooks it overrides and the methods callable by name (the engine's message call). The namespace is the
+// class's own C++ namespace (anonymous namespaces left out). A short class name is registered once: a
+// second class of the same name anywhere in the program stops it at startup with both places named.
 //
 // In the class body:      TESSEL_COMPONENT(Player, engine::MonoBehaviour)
 // In the .cpp (inside the class's namespace):
-//                         TESSEL_REGISTER(Player, "tessel::app::action", {
+//                         TESSEL_REGISTER(Player, {
 //                           c.Order(-10);
 //                           c.Method("Jump", &Player::Jump);
 //                         })
+//                         TESSEL_REGISTER(Player)            // nothing to configure
+
+#include "engine/Registry.h"
 
 #include <functional>
 #include <map>
@@ -93,8 +98,10 @@ class ComponentClass {
 
 class ComponentRegistry {
  public:
+  // Throws RegistryError when a class of that short name is registered already.
   static ComponentClass& Define(std::string name, std::string ns, ComponentClass::Factory factory,
-                                unsigned hooks, const ComponentClass* base);
+                                unsigned hooks, const ComponentClass* base,
+                                std::source_location where = std::source_location::current());
   // By short class name ("SaveManager") or full name ("tessel::core::SaveManager"); null when unknown.
   static const ComponentClass* Find(std::string_view name);
   static const std::vector<const ComponentClass*>& All();
@@ -114,6 +121,14 @@ Arg ComponentClass::ConvertArg(const MessageArg& arg) {
 }
 
 namespace detail {
+// The namespace of a type from its compiler-given name ("tessel::utility::Timer" -> "tessel::utility"),
+// anonymous namespaces left out.
+std::string NamespaceFromTypeName(std::string_view prettyFunction);
+template <class T>
+std::string NamespaceOf() {
+  return NamespaceFromTypeName(__PRETTY_FUNCTION__);
+}
+
 template <class T>
 std::unique_ptr<Component> MakeComponent() {
   if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {
@@ -147,7 +162,7 @@ ComponentClass::Factory FactoryOf() {
                                                                                           \
  private:
 
-#define TESSEL_REGISTER(Type, Namespace, ...)                                                            \
+#define TESSEL_REGISTER(Type, ...)                                                                       \
   unsigned Type::TesselHookMask() {                                                                      \
     return TESSEL_HOOK_BIT(Type, FixedUpdate, ::engine::kHookFixedUpdate) |                              \
            TESSEL_HOOK_BIT(Type, Update, ::engine::kHookUpdate) |                                        \
@@ -161,10 +176,14 @@ ComponentClass::Factory FactoryOf() {
   }                                                                                                      \
   const ::engine::ComponentClass& Type::StaticClass() {                                                  \
     static const ::engine::ComponentClass& cls = [] () -> ::engine::ComponentClass& {                   \
-      ::engine::ComponentClass& defined = ::engine::ComponentRegistry::Define(                           \
-          #Type, Namespace, ::engine::detail::FactoryOf<Type>(), Type::TesselHookMask(),                 \
-          &Type::Super::StaticClass());                                                                  \
-      [[maybe_unused]] auto configure = []([[maybe_unused]] ::engine::ComponentClass& c) { __VA_ARGS__; };               \
+      const auto where = std::source_location::current();                                               \
+      ::engine::ComponentClass& defined = ::engine::RegisterAtStartup([&]() -> ::engine::ComponentClass& { \
+        return ::engine::ComponentRegistry::Define(#Type, ::engine::detail::NamespaceOf<Type>(),         \
+                                                   ::engine::detail::FactoryOf<Type>(),                  \
+                                                   Type::TesselHookMask(), &Type::Super::StaticClass(),  \
+                                                   where);                                               \
+      });                                                                                                \
+      [[maybe_unused]] auto configure = []([[maybe_unused]] ::engine::ComponentClass& c) { __VA_ARGS__; }; \
       configure(defined);                                                                                \
       return defined;                                                                                    \
     }();                                                                                                 \

@@ -10,7 +10,7 @@
 #include "engine/Math.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Object.h"
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"

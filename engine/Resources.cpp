@@ -2,24 +2,20 @@
 
 #include "engine/World.h"
 
-#include <map>
-
 namespace engine {
-namespace {
-std::map<std::string, TemplateBuilder, std::less<>>& Builders() {
-  static std::map<std::string, TemplateBuilder, std::less<>> builders;
+
+Registry<TemplateBuilder>& Resources::Builders() {
+  static Registry<TemplateBuilder> builders("resource template");
   return builders;
 }
-}  // namespace
 
-void Resources::Register(std::string path, TemplateBuilder builder) { Builders()[std::move(path)] = std::move(builder); }
-
-bool Resources::Has(std::string_view path) { return Builders().contains(path); }
-
-const TemplateBuilder* Resources::FindBuilder(std::string_view path) {
-  auto it = Builders().find(path);
-  return it == Builders().end() ? nullptr : &it->second;
+void Resources::Register(std::string path, TemplateBuilder builder, std::source_location where) {
+  Builders().Add(std::move(path), std::move(builder), where);
 }
+
+bool Resources::Has(std::string_view path) { return Builders().Has(path); }
+
+const TemplateBuilder* Resources::FindBuilder(std::string_view path) { return Builders().Find(path); }
 
 GameObject* Resources::Load(std::string_view path) { return World::Current().LoadTemplate(path); }
 

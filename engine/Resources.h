@@ -2,6 +2,8 @@
 // Resources: templates by path ("Pelago/PopupView", "Hint/Stage{0}"), each made by a registered builder
 // the first time it is loaded in a world. A template is never active; Instantiate makes live copies.
 
+#include "engine/Registry.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,7 +17,9 @@ using TemplateBuilder = std::function<GameObject*()>;
 
 class Resources {
  public:
-  static void Register(std::string path, TemplateBuilder builder);
+  // Throws RegistryError when the path is registered already.
+  static void Register(std::string path, TemplateBuilder builder,
+                       std::source_location where = std::source_location::current());
   static bool Has(std::string_view path);
   // The template, or null when no builder has that path.
   static GameObject* Load(std::string_view path);
@@ -23,12 +27,15 @@ class Resources {
   static T* Load(std::string_view path);
 
   static const TemplateBuilder* FindBuilder(std::string_view path);
+  // The table itself (scoped registrations of tests: engine::ScopedRegistration).
+  static Registry<TemplateBuilder>& Builders();
 };
 
-// Registers a template from a static initialiser.
+// Registers a template from a static initialiser; a duplicated path stops the program at startup.
 struct TemplateRegistration {
-  TemplateRegistration(std::string path, TemplateBuilder builder) {
-    Resources::Register(std::move(path), std::move(builder));
+  TemplateRegistration(std::string path, TemplateBuilder builder,
+                       std::source_location where = std::source_location::current()) {
+    RegisterAtStartup([&] { Resources::Register(std::move(path), std::move(builder), where); });
   }
 };
 

@@ -96,6 +96,6 @@ void MonoBehaviour::CancelInvoke(std::string_view method) { World::Current().Can
 
 bool MonoBehaviour::IsInvoking(std::string_view method) const { return World::Current().HasInvoke(*this, method); }
 
-TESSEL_REGISTER(MonoBehaviour, "engine")
+TESSEL_REGISTER(MonoBehaviour)
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
-#include <map>
+#include <string>
 
 namespace engine {
 namespace {
@@ -11,9 +11,14 @@ struct Entry {
   int buildIndex;
   SceneBuilder builder;
 };
-std::map<std::string, Entry, std::less<>>& Builders() {
-  static std::map<std::string, Entry, std::less<>> builders;
+Registry<Entry>& Builders() {
+  static Registry<Entry> builders("scene");
   return builders;
+}
+// The build's scene list: build index -> scene name, each index given to one scene only.
+Registry<std::string>& BuildTable() {
+  static Registry<std::string> table("scene build index");
+  return table;
 }
 }  // namespace
 
@@ -32,24 +37,29 @@ void AsyncOperation::Complete() {
   for (auto& cb : callbacks) World::Guard(nullptr, "scene operation callback", [&] { cb(); });
 }
 
-void SceneRegistry::Register(std::string name, int buildIndex, SceneBuilder builder) {
-  Builders()[std::move(name)] = Entry{buildIndex, std::move(builder)};
+void SceneRegistry::Register(std::string name, int buildIndex, SceneBuilder builder, std::source_location where) {
+  if (Builders().Has(name)) Builders().Add(name, Entry{}, where);  // throws, naming both places
+  if (buildIndex >= 0) BuildTable().Add(std::to_string(buildIndex), name, where);
+  Builders().Add(std::move(name), Entry{buildIndex, std::move(builder)}, where);
 }
 
-bool SceneRegistry::Has(std::string_view name) { return Builders().contains(name); }
+void SceneRegistry::Unregister(std::string_view name) {
+  if (const Entry* entry = Builders().Find(name); entry && entry->buildIndex >= 0) {
+    BuildTable().Remove(std::to_string(entry->buildIndex));
+  }
+  Builders().Remove(name);
+}
+
+bool SceneRegistry::Has(std::string_view name) { return Builders().Has(name); }
 
 const SceneBuilder* SceneRegistry::Find(std::string_view name, int* buildIndex) {
-  auto it = Builders().find(name);
-  if (it == Builders().end()) return nullptr;
-  if (buildIndex) *buildIndex = it->second.buildIndex;
-  return &it->second.builder;
+  const Entry* entry = Builders().Find(name);
+  if (!entry) return nullptr;
+  if (buildIndex) *buildIndex = entry->buildIndex;
+  return &entry->builder;
 }
 
-std::vector<std::string> SceneRegistry::Names() {
-  std::vector<std::string> names;
-  for (const auto& [name, entry] : Builders()) names.push_back(name);
-  return names;
-}
+std::vector<std::string> SceneRegistry::Names() { return Builders().Names(); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
   return World::Current().RequestLoad(name, mode);

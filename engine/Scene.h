@@ -2,6 +2,8 @@
 // Scenes: a registry of scene builders by name, the loaded scenes, and SceneManager, which loads them alone
 // or additively. Loads and unloads complete on a later frame (at the start of the next frame).
 
+#include "engine/Registry.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,19 +55,40 @@ class AsyncOperation {
 // Builds a scene's objects. Objects created inside wake together when the builder returns.
 using SceneBuilder = std::function<void(Scene&)>;
 
+// Scene names and build indices are each given once; a second registration throws RegistryError naming
+// both places. A build index of -1 leaves the scene out of the build's list (test scenes, the keep-alive).
 class SceneRegistry {
  public:
-  static void Register(std::string name, int buildIndex, SceneBuilder builder);
+  static void Register(std::string name, int buildIndex, SceneBuilder builder,
+                       std::source_location where = std::source_location::current());
+  static void Unregister(std::string_view name);
   static bool Has(std::string_view name);
   static const SceneBuilder* Find(std::string_view name, int* buildIndex = nullptr);
   static std::vector<std::string> Names();
 };
 
 // Registers a scene from a static initialiser: `static engine::SceneRegistration kInit("Init", 0, &BuildInit);`
+// A duplicated name or build index stops the program at startup.
 struct SceneRegistration {
-  SceneRegistration(std::string name, int buildIndex, SceneBuilder builder) {
-    SceneRegistry::Register(std::move(name), buildIndex, std::move(builder));
+  SceneRegistration(std::string name, int buildIndex, SceneBuilder builder,
+                    std::source_location where = std::source_location::current()) {
+    RegisterAtStartup([&] { SceneRegistry::Register(std::move(name), buildIndex, std::move(builder), where); });
   }
+};
+
+// A scene registered for the length of a scope (tests).
+class ScopedScene {
+ public:
+  ScopedScene(std::string name, SceneBuilder builder, std::source_location where = std::source_location::current())
+      : name_(name) {
+    SceneRegistry::Register(std::move(name), -1, std::move(builder), where);
+  }
+  ~ScopedScene() { SceneRegistry::Unregister(name_); }
+  ScopedScene(const ScopedScene&) = delete;
+  ScopedScene& operator=(const ScopedScene&) = delete;
+
+ private:
+  std::string name_;
 };
 
 class SceneManager {

@@ -214,6 +214,6 @@ void Transform::TakeOver(Transform& other) {
   other.parent_ = nullptr;
 }
 
-TESSEL_REGISTER(Transform, "engine")
+TESSEL_REGISTER(Transform)
 
 }  // namespace engine

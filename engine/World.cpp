@@ -3,8 +3,8 @@
 #include "engine/Config.h"
 #include "engine/Log.h"
 #include "engine/MonoBehaviour.h"
+#include "engine/PerWorld.h"
 #include "engine/ProjectSettings.h"
-#include "engine/Resets.h"
 #include "engine/RoutineRecord.h"
 #include "engine/Trace.h"
 
@@ -36,7 +36,7 @@ void World::Init(double frameTime) {
   frameTime_ = frameTime > 0 ? frameTime : 1.0 / 60.0;
   time_.fixedDeltaTime = static_cast<float>(Config::GetNumber("fixed_delta_time", 0.02));
   Object::ResetInstanceIds();
-  Resets::RunAll();
+  StartNewWorldGeneration();
   ProjectSettings::Apply();
   keepAlive_ = NewScene("DontDestroyOnLoad", -1, kSceneKeepAlive);
   keepAlive_->loaded_ = true;

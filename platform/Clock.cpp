@@ -1,17 +1,16 @@
 #include "platform/Clock.h"
 
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 #include "platform/SystemClock.h"
 
 namespace platform {
 namespace {
 
 std::unique_ptr<Clock>& Current() {
-  static std::unique_ptr<Clock> clock;
-  return clock;
+  static engine::PerWorld<std::unique_ptr<Clock>> clock;
+  return *clock;
 }
 
-engine::ResetOnNewWorld gReset([] { Current().reset(); });
 
 }  // namespace
 

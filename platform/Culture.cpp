@@ -8,6 +8,10 @@
 
 namespace platform {
 namespace {
+const engine::ConfigKeyRegistration kCultureKey({"culture", "", engine::ConfigType::String, 0, 0, "",
+                                                 "the device's culture, as en-US or ja-JP (en-US when not given)"});
+}  // namespace
+namespace {
 
 const std::array<Culture, 9>& All() {
   static const std::array<Culture, 9> cultures = {

@@ -1,7 +1,7 @@
 #include "platform/Files.h"
 
 #include "engine/Config.h"
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 #include "platform/PosixFileOps.h"
 
 #include <algorithm>
@@ -11,11 +11,10 @@ namespace platform {
 namespace {
 
 std::unique_ptr<Files>& Current() {
-  static std::unique_ptr<Files> files;
-  return files;
+  static engine::PerWorld<std::unique_ptr<Files>> files;
+  return *files;
 }
 
-engine::ResetOnNewWorld gReset([] { Current().reset(); });
 
 Status Fail(std::string_view what, const std::filesystem::path& path, const std::error_code& ec) {
   return Status::Failure(std::string(what) + " " + path.string() + ": " + ec.message());

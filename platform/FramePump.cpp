@@ -1,7 +1,7 @@
 // The platform's pumps. SDK callbacks and server replies reach the game between frames, before the frame's
 // own work, so every component sees them in the same frame; nothing here blocks.
 
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 #include "engine/World.h"
 #include "platform/HttpTransport.h"
 #include "platform/NativeMessageQueue.h"
@@ -9,9 +9,9 @@
 namespace platform {
 namespace {
 
-const engine::ResetOnNewWorld kPumps([] {
+const engine::WorldStartHook kPumps([] {
   engine::World* world = engine::World::CurrentOrNull();
-  if (!world) return;  // a reset run by hand, outside any world
+  if (!world) return;  // a new generation started by hand, outside any world
   world->AddTicker(engine::FramePhase::PreFrame, [] {
     NativeMessageQueue::Instance().DeliverPending();
     HttpTransport::PollCurrent();

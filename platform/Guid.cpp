@@ -1,6 +1,6 @@
 #include "platform/Guid.h"
 
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 #include "platform/Random.h"
 #include "platform/RandomGenerator.h"
 
@@ -11,11 +11,10 @@ namespace {
 constexpr std::uint32_t kStreamSalt = 0x9E3779B9u;
 
 RandomGenerator& Generator() {
-  static RandomGenerator generator(Random::ConfiguredSeed() ^ kStreamSalt);
-  return generator;
+  static engine::PerWorld<RandomGenerator> generator(
+      [] { return RandomGenerator(Random::ConfiguredSeed() ^ kStreamSalt); });
+  return *generator;
 }
-
-engine::ResetOnNewWorld gReset([] { Guid::Seed(Random::ConfiguredSeed()); });
 
 }  // namespace
 

@@ -1,17 +1,16 @@
 #include "platform/HttpTransport.h"
 
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 #include "platform/CurlHttpTransport.h"
 
 namespace platform {
 namespace {
 
 std::unique_ptr<HttpTransport>& Current() {
-  static std::unique_ptr<HttpTransport> transport;
-  return transport;
+  static engine::PerWorld<std::unique_ptr<HttpTransport>> transport;
+  return *transport;
 }
 
-engine::ResetOnNewWorld gReset([] { Current().reset(); });
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 

@@ -1,17 +1,16 @@
 #include "platform/NativeBridge.h"
 
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 #include "platform/StandInBridge.h"
 
 namespace platform {
 namespace {
 
 std::unique_ptr<NativeBridge>& Current() {
-  static std::unique_ptr<NativeBridge> bridge;
-  return bridge;
+  static engine::PerWorld<std::unique_ptr<NativeBridge>> bridge;
+  return *bridge;
 }
 
-engine::ResetOnNewWorld gReset([] { Current().reset(); });
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "platform/NativeMessageQueue.h"
 
 #include "engine/Log.h"
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 #include "platform/NativeBridge.h"
 
 #include <algorithm>
@@ -26,7 +26,8 @@ struct NativeMessageQueue::Registration::Table {
 };
 
 namespace {
-engine::ResetOnNewWorld gReset([] { NativeMessageQueue::Instance().Clear(); });
+// Callers keep the queue by reference across worlds, so it is emptied rather than made anew.
+const engine::WorldStartHook kEmptyAtEachWorld([] { NativeMessageQueue::Instance().Clear(); });
 }  // namespace
 
 NativeMessageQueue::Registration::Registration(Registration&& other) noexcept

@@ -1,15 +1,11 @@
 #include "platform/Random.h"
 
 #include "engine/Config.h"
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 
 #include <random>
 
 namespace platform {
-namespace {
-engine::ResetOnNewWorld gReset([] { Random::InitState(Random::ConfiguredSeed()); });
-}  // namespace
-
 std::uint32_t Random::ConfiguredSeed() {
   return static_cast<std::uint32_t>(engine::Config::GetInt(engine::Config::kSeed, 0));
 }
@@ -20,8 +16,8 @@ std::uint32_t Random::EntropySeed() {
 }
 
 RandomGenerator& Random::Generator() {
-  static RandomGenerator generator(ConfiguredSeed());
-  return generator;
+  static engine::PerWorld<RandomGenerator> generator([] { return RandomGenerator(ConfiguredSeed()); });
+  return *generator;
 }
 
 }  // namespace platform

@@ -3,6 +3,10 @@
 #include "engine/Config.h"
 
 namespace platform {
+namespace {
+const engine::ConfigKeyRegistration kReachabilityKey({std::string(Reachability::kConfigKey), "", engine::ConfigType::String, 0,
+                                                      0, "", "none, wifi or carrier (wifi when not given)"});
+}  // namespace
 
 NetworkReachability Reachability::Current() {
   std::string value = engine::Config::GetString(kConfigKey, "wifi");

@@ -1,18 +1,17 @@
 #include "platform/SettingsStore.h"
 
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 #include "platform/SqliteSettingsStore.h"
 
 namespace platform {
 namespace {
 
+// Each World reopens the store from its file, as a new launch reads what the last one saved.
 std::unique_ptr<SettingsStore>& Current() {
-  static std::unique_ptr<SettingsStore> store;
-  return store;
+  static engine::PerWorld<std::unique_ptr<SettingsStore>> store;
+  return *store;
 }
 
-// Each World reopens the store from its file, as a new launch reads what the last one saved.
-engine::ResetOnNewWorld gReset([] { Current().reset(); });
 
 }  // namespace
 

@@ -3,20 +3,18 @@
 namespace platform {
 namespace {
 
-std::map<std::string, StandInBridge::Factory, std::less<>>& Registry() {
-  static std::map<std::string, StandInBridge::Factory, std::less<>> registry;
-  return registry;
+engine::Registry<StandInBridge::Factory>& Factories() {
+  static engine::Registry<StandInBridge::Factory> factories("native stand-in");
+  return factories;
 }
 
 }  // namespace
 
-void StandInBridge::RegisterClass(std::string className, Factory factory) {
-  Registry()[std::move(className)] = std::move(factory);
+void StandInBridge::RegisterClass(std::string className, Factory factory, std::source_location where) {
+  Factories().Add(std::move(className), std::move(factory), where);
 }
 
-bool StandInBridge::IsRegistered(std::string_view className) {
-  return Registry().find(className) != Registry().end();
-}
+bool StandInBridge::IsRegistered(std::string_view className) { return Factories().Has(className); }
 
 void StandInBridge::AddClass(std::string className, std::unique_ptr<JavaStandIn> standIn) {
   classes_[std::move(className)] = std::move(standIn);
@@ -24,8 +22,8 @@ void StandInBridge::AddClass(std::string className, std::unique_ptr<JavaStandIn>
 
 JavaStandIn& StandInBridge::ClassFor(std::string_view className) {
   if (auto it = classes_.find(className); it != classes_.end()) return *it->second;
-  auto reg = Registry().find(className);
-  std::unique_ptr<JavaStandIn> standIn = reg != Registry().end() && reg->second ? reg->second() : nullptr;
+  const Factory* factory = Factories().Find(className);
+  std::unique_ptr<JavaStandIn> standIn = factory && *factory ? (*factory)() : nullptr;
   if (!standIn) throw JavaException("ClassNotFoundException: " + std::string(className));
   return *classes_.emplace(std::string(className), std::move(standIn)).first->second;
 }

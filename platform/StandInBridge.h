@@ -4,6 +4,7 @@
 // stand-ins from them at first use, so a new World starts them afresh. An unregistered class throws
 // JavaException (ClassNotFoundException), as Java would.
 
+#include "engine/Registry.h"
 #include "platform/JavaStandIn.h"
 #include "platform/NativeBridge.h"
 
@@ -19,8 +20,9 @@ class StandInBridge : public NativeBridge {
   using Factory = std::function<std::unique_ptr<JavaStandIn>()>;
 
   // For every bridge made from now on (and the current one, if it has not used the class yet). A second
-  // registration of a name replaces the first.
-  static void RegisterClass(std::string className, Factory factory);
+  // registration of a name throws engine::RegistryError naming both places.
+  static void RegisterClass(std::string className, Factory factory,
+                            std::source_location where = std::source_location::current());
   static bool IsRegistered(std::string_view className);
 
   // For this bridge only, ahead of the registrations (tests).
@@ -50,8 +52,9 @@ class StandInBridge : public NativeBridge {
 //   static platform::RegisterJavaStandIn reg("com.app.tesselbridge.utility",
 //                                            [] { return std::make_unique<UtilityStandIn>(); });
 struct RegisterJavaStandIn {
-  RegisterJavaStandIn(std::string className, StandInBridge::Factory factory) {
-    StandInBridge::RegisterClass(std::move(className), std::move(factory));
+  RegisterJavaStandIn(std::string className, StandInBridge::Factory factory,
+                      std::source_location where = std::source_location::current()) {
+    engine::RegisterAtStartup([&] { StandInBridge::RegisterClass(std::move(className), std::move(factory), where); });
   }
 };
 

@@ -14,6 +14,6 @@ void ObservableCollision2DTrigger::OnDestroy() {
   exit_.OnCompleted();
 }
 
-TESSEL_REGISTER(ObservableCollision2DTrigger, "rx")
+TESSEL_REGISTER(ObservableCollision2DTrigger)
 
 }  // namespace rx

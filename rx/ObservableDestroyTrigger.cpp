@@ -31,6 +31,6 @@ void ObservableDestroyTrigger::Fire() {
   onDestroy_.OnCompleted();
 }
 
-TESSEL_REGISTER(ObservableDestroyTrigger, "rx")
+TESSEL_REGISTER(ObservableDestroyTrigger)
 
 }  // namespace rx

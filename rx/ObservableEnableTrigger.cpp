@@ -11,6 +11,6 @@ void ObservableEnableTrigger::OnDestroy() {
   disable_.OnCompleted();
 }
 
-TESSEL_REGISTER(ObservableEnableTrigger, "rx")
+TESSEL_REGISTER(ObservableEnableTrigger)
 
 }  // namespace rx

@@ -6,6 +6,6 @@ void ObservableFixedUpdateTrigger::FixedUpdate() { fixedUpdate_.OnNext(Unit{}); 
 
 void ObservableFixedUpdateTrigger::OnDestroy() { fixedUpdate_.OnCompleted(); }
 
-TESSEL_REGISTER(ObservableFixedUpdateTrigger, "rx")
+TESSEL_REGISTER(ObservableFixedUpdateTrigger)
 
 }  // namespace rx

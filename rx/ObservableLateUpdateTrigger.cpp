@@ -6,6 +6,6 @@ void ObservableLateUpdateTrigger::LateUpdate() { lateUpdate_.OnNext(Unit{}); }
 
 void ObservableLateUpdateTrigger::OnDestroy() { lateUpdate_.OnCompleted(); }
 
-TESSEL_REGISTER(ObservableLateUpdateTrigger, "rx")
+TESSEL_REGISTER(ObservableLateUpdateTrigger)
 
 }  // namespace rx

@@ -6,6 +6,6 @@ void ObservableParticleTrigger::OnParticleCollision(engine::GameObject& other) {
 
 void ObservableParticleTrigger::OnDestroy() { collision_.OnCompleted(); }
 
-TESSEL_REGISTER(ObservableParticleTrigger, "rx")
+TESSEL_REGISTER(ObservableParticleTrigger)
 
 }  // namespace rx

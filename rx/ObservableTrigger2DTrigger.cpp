@@ -14,6 +14,6 @@ void ObservableTrigger2DTrigger::OnDestroy() {
   exit_.OnCompleted();
 }
 
-TESSEL_REGISTER(ObservableTrigger2DTrigger, "rx")
+TESSEL_REGISTER(ObservableTrigger2DTrigger)
 
 }  // namespace rx

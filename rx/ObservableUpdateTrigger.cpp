@@ -6,6 +6,6 @@ void ObservableUpdateTrigger::Update() { update_.OnNext(Unit{}); }
 
 void ObservableUpdateTrigger::OnDestroy() { update_.OnCompleted(); }
 
-TESSEL_REGISTER(ObservableUpdateTrigger, "rx")
+TESSEL_REGISTER(ObservableUpdateTrigger)
 
 }  // namespace rx

@@ -2,8 +2,14 @@
 
 #include "core/TextData.h"
 #include "core/native/Plugins.h"
+#include "engine/Config.h"
 
 namespace tessel::utility {
+namespace {
+const engine::ConfigKeyRegistration kProductNameKeyDecl({std::string(LocalNotificationController::kProductNameKey), "",
+                                                         engine::ConfigType::String, 0, 0, "",
+                                                         "the app's name in notifications (Tessel when not given)"});
+}  // namespace
 
 void LocalNotificationController::Start() { Plugins::CancelLocalNotification(LocalNotificationNo); }
 
@@ -21,6 +27,6 @@ void LocalNotificationController::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_MessageId", _MessageId);
 }
 
-TESSEL_REGISTER(LocalNotificationController, "tessel::utility", {})
+TESSEL_REGISTER(LocalNotificationController, {})
 
 }  // namespace tessel::utility

@@ -13,6 +13,8 @@
 
 namespace tessel::core::native {
 namespace {
+const engine::ConfigKeyRegistration kDensityKeyDecl({std::string(PluginStandIns::kDensityKey), "", engine::ConfigType::Float,
+                                                     0.01, 100, "", "the device's display density stand-in"});
 
 using platform::JavaArgs;
 using platform::JavaException;

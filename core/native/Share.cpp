@@ -27,7 +27,7 @@ void Share::GameClear(int no) { Twitter(StageText("ShareClear", no), false, null
 
 void Share::GameOver(int no) { Twitter(StageText("ShareDead", no), false, nullptr); }
 
-TESSEL_REGISTER(Share, "tessel::utility", {
+TESSEL_REGISTER(Share, {
   c.Method("GameClear", &Share::GameClear);
   c.Method("GameOver", &Share::GameOver);
 })

@@ -20,13 +20,8 @@
 namespace tessel::core {
 namespace {
 
-bool gIsInit = false;
-std::string gSharePath;
-
-const engine::ResetOnNewWorld kReset([] {
-  gIsInit = false;
-  gSharePath.clear();
-});
+engine::PerWorld<bool> gIsInit;
+engine::PerWorld<std::string> gSharePath;
 
 std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -136,7 +131,7 @@ engine::Routine ShareBase::ScreenShotRoutine(std::function<void(const engine::Sp
 
 engine::Routine ShareBase::SavePictureRoutine(Callback cb) {
   const std::string savePath = utility::Utility::GetPath("save.png");
-  platform::Status copied = platform::Files::Instance().Copy(gSharePath, savePath);
+  platform::Status copied = platform::Files::Instance().Copy(*gSharePath, savePath);
   if (!copied) throw std::runtime_error("save picture: " + copied.Error());
   co_await engine::WaitForEndOfFrame{};
   Plugins::SaveImage(savePath);
@@ -148,6 +143,6 @@ void ShareBase::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_PrefabCanvasShareRender", _PrefabCanvasShareRender);
 }
 
-TESSEL_REGISTER(ShareBase, "tessel::core", {})
+TESSEL_REGISTER(ShareBase, {})
 
 }  // namespace tessel::core

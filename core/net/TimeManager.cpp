@@ -50,6 +50,6 @@ void TimeManager::Awake() {
   }
 }
 
-TESSEL_REGISTER(TimeManager, "tessel::app::network")
+TESSEL_REGISTER(TimeManager)
 
 }  // namespace tessel::app::network

@@ -12,6 +12,6 @@ void DoubleClick::Sample(const PointerSample& pointer) {
   if (pointer.up && releases_.Add(TouchInput::RealNow())) _StreamDoubleClickUp.OnNext(pointer.position);
 }
 
-TESSEL_REGISTER(DoubleClick, "tessel::touch")
+TESSEL_REGISTER(DoubleClick)
 
 }  // namespace tessel::touch

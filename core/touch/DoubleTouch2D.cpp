@@ -21,6 +21,6 @@ void DoubleTouch2D::Sample(const PointerSample& pointer) {
   }
 }
 
-TESSEL_REGISTER(DoubleTouch2D, "tessel::touch")
+TESSEL_REGISTER(DoubleTouch2D)
 
 }  // namespace tessel::touch

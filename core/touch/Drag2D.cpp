@@ -10,6 +10,6 @@ std::optional<engine::Vector3> Drag2D::Position(const PointerSample& pointer) {
   return TouchInput::StagePoint(pointer.position);
 }
 
-TESSEL_REGISTER(Drag2D, "tessel::touch")
+TESSEL_REGISTER(Drag2D)
 
 }  // namespace tessel::touch

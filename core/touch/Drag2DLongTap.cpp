@@ -37,6 +37,6 @@ void Drag2DLongTap::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_ThresholdSenconds", _ThresholdSenconds);
 }
 
-TESSEL_REGISTER(Drag2DLongTap, "tessel::touch")
+TESSEL_REGISTER(Drag2DLongTap)
 
 }  // namespace tessel::touch

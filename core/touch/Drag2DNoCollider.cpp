@@ -6,6 +6,6 @@ std::optional<engine::Vector3> Drag2DNoCollider::Position(const PointerSample& p
   return TouchInput::WorldPoint({pointer.position.x, pointer.position.y, 0});
 }
 
-TESSEL_REGISTER(Drag2DNoCollider, "tessel::touch")
+TESSEL_REGISTER(Drag2DNoCollider)
 
 }  // namespace tessel::touch

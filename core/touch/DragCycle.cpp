@@ -19,6 +19,6 @@ void DragCycle::Sample(const PointerSample& pointer) {
   }
 }
 
-TESSEL_REGISTER(DragCycle, "tessel::touch")
+TESSEL_REGISTER(DragCycle)
 
 }  // namespace tessel::touch

@@ -11,6 +11,6 @@ void DragPerspective::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_CameraDistance", _CameraDistance);
 }
 
-TESSEL_REGISTER(DragPerspective, "tessel::touch")
+TESSEL_REGISTER(DragPerspective)
 
 }  // namespace tessel::touch

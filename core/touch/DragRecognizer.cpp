@@ -17,6 +17,6 @@ void DragRecognizer::PublishEnd(std::optional<engine::Vector3> position) {
   _StreamDragEnd.OnNext(last_);
 }
 
-TESSEL_REGISTER(DragRecognizer, "tessel::touch")
+TESSEL_REGISTER(DragRecognizer)
 
 }  // namespace tessel::touch

@@ -23,6 +23,6 @@ void LongTap::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_ThresholdSenconds", _ThresholdSenconds);
 }
 
-TESSEL_REGISTER(LongTap, "tessel::touch")
+TESSEL_REGISTER(LongTap)
 
 }  // namespace tessel::touch

@@ -35,6 +35,6 @@ void Swipe::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("ThresholdDistance", ThresholdDistance);
 }
 
-TESSEL_REGISTER(Swipe, "tessel::touch")
+TESSEL_REGISTER(Swipe)
 
 }  // namespace tessel::touch

@@ -17,6 +17,6 @@ void Touch2D::Sample(const PointerSample& pointer) {
   }
 }
 
-TESSEL_REGISTER(Touch2D, "tessel::touch")
+TESSEL_REGISTER(Touch2D)
 
 }  // namespace tessel::touch

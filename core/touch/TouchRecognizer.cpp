@@ -9,6 +9,6 @@ void TouchRecognizer::Start() {
   rx::UpdateAsObservable(this).Subscribe([this](rx::Unit) { Sample(TouchInput::Primary()); }).AddTo(this);
 }
 
-TESSEL_REGISTER(TouchRecognizer, "tessel::touch")
+TESSEL_REGISTER(TouchRecognizer)
 
 }  // namespace tessel::touch

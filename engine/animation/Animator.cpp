@@ -5,7 +5,7 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/World.h"
-#include "engine/ui/ObjectPath.h"
+#include "engine/ObjectPath.h"
 
 #include <fmt/format.h>
 
@@ -361,6 +361,6 @@ void Animator::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_UpdateMode", updateMode_);
 }
 
-TESSEL_REGISTER(Animator, "engine")
+TESSEL_REGISTER(Animator)
 
 }  // namespace engine

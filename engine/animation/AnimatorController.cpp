@@ -4,7 +4,7 @@
 
 namespace engine {
 namespace {
-std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& Registry() {
+std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& Controllers() {
   static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> registry;
   return registry;
 }
@@ -57,12 +57,12 @@ const AnimatorState* AnimatorController::DefaultState() const {
 
 void AnimatorController::Register(std::shared_ptr<const AnimatorController> controller) {
   if (!controller) return;
-  Registry()[controller->Name()] = std::move(controller);
+  Controllers()[controller->Name()] = std::move(controller);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Find(std::string_view name) {
-  auto it = Registry().find(name);
-  return it == Registry().end() ? nullptr : it->second;
+  auto it = Controllers().find(name);
+  return it == Controllers().end() ? nullptr : it->second;
 }
 
 }  // namespace engine

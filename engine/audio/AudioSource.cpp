@@ -5,7 +5,7 @@
 #include "engine/Trace.h"
 #include "engine/World.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/ui/ObjectPath.h"
+#include "engine/ObjectPath.h"
 
 #include <fmt/format.h>
 
@@ -92,7 +92,7 @@ float AudioListener::Volume() {
 
 void AudioListener::SetVolume(float volume) { Audio().volume = std::clamp(volume, 0.0f, 1.0f); }
 
-TESSEL_REGISTER(AudioListener, "engine")
+TESSEL_REGISTER(AudioListener)
 
 // ---- source --------------------------------------------------------------------------------------------
 
@@ -206,6 +206,6 @@ void AudioSource::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_IgnoreListenerPause", ignoreListenerPause_);
 }
 
-TESSEL_REGISTER(AudioSource, "engine")
+TESSEL_REGISTER(AudioSource)
 
 }  // namespace engine

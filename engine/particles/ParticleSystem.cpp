@@ -4,7 +4,7 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/World.h"
-#include "engine/ui/ObjectPath.h"
+#include "engine/ObjectPath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -236,7 +236,7 @@ void ParticleSystem::VisitFields(FieldVisitor& visitor) {
   visitor.Field("CollisionModule", collision_);
 }
 
-TESSEL_REGISTER(ParticleSystem, "engine")
-TESSEL_REGISTER(ParticleSystemRenderer, "engine")
+TESSEL_REGISTER(ParticleSystem)
+TESSEL_REGISTER(ParticleSystemRenderer)
 
 }  // namespace engine

@@ -20,6 +20,6 @@ void BoxCollider2D::BuildShapes(const ShapeFrame& frame, ShapeList& shapes) cons
   shapes.AddBox(frame, Offset(), size_);
 }
 
-TESSEL_REGISTER(BoxCollider2D, "engine")
+TESSEL_REGISTER(BoxCollider2D)
 
 }  // namespace engine

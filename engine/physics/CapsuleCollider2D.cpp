@@ -51,6 +51,6 @@ void CapsuleCollider2D::BuildShapes(const ShapeFrame& frame, ShapeList& shapes) 
   shapes.AddPolygon(corners, 4);
 }
 
-TESSEL_REGISTER(CapsuleCollider2D, "engine")
+TESSEL_REGISTER(CapsuleCollider2D)
 
 }  // namespace engine

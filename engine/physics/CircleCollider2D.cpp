@@ -20,6 +20,6 @@ void CircleCollider2D::BuildShapes(const ShapeFrame& frame, ShapeList& shapes) c
   shapes.AddCircle(frame.Apply(Offset()), std::fabs(radius_) * frame.RadiusScale());
 }
 
-TESSEL_REGISTER(CircleCollider2D, "engine")
+TESSEL_REGISTER(CircleCollider2D)
 
 }  // namespace engine

@@ -232,6 +232,6 @@ void Collider2D::AttachTo(PhysicsBody* owner) {
   world_->TrackOffsetCollider(*this);
 }
 
-TESSEL_REGISTER(Collider2D, "engine")
+TESSEL_REGISTER(Collider2D)
 
 }  // namespace engine

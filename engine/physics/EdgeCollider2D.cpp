@@ -36,6 +36,6 @@ void EdgeCollider2D::BuildShapes(const ShapeFrame& frame, ShapeList& shapes) con
   }
 }
 
-TESSEL_REGISTER(EdgeCollider2D, "engine")
+TESSEL_REGISTER(EdgeCollider2D)
 
 }  // namespace engine

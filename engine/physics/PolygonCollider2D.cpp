@@ -68,6 +68,6 @@ void PolygonCollider2D::BuildShapes(const ShapeFrame& frame, ShapeList& shapes) 
   }
 }
 
-TESSEL_REGISTER(PolygonCollider2D, "engine")
+TESSEL_REGISTER(PolygonCollider2D)
 
 }  // namespace engine

@@ -457,6 +457,6 @@ bool Rigidbody2D::IsTouchingLayers(int layerMask) const {
 
 int Rigidbody2D::AttachedColliderCount() const { return record_ ? static_cast<int>(record_->colliders.size()) : 0; }
 
-TESSEL_REGISTER(Rigidbody2D, "engine")
+TESSEL_REGISTER(Rigidbody2D)
 
 }  // namespace engine

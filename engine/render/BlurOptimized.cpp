@@ -3,7 +3,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Trace.h"
-#include "engine/ui/ObjectPath.h"
+#include "engine/ObjectPath.h"
 
 #include <fmt/format.h>
 
@@ -27,6 +27,6 @@ void BlurOptimized::VisitFields(FieldVisitor& visitor) {
   visitor.Field("blurIterations", blurIterations_);
 }
 
-TESSEL_REGISTER(BlurOptimized, "engine")
+TESSEL_REGISTER(BlurOptimized)
 
 }  // namespace engine

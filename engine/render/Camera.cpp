@@ -116,6 +116,6 @@ void Camera::VisitFields(FieldVisitor& visitor) {
   if (target != before) targetTexture_ = target.empty() ? nullptr : Texture::Find(target);
 }
 
-TESSEL_REGISTER(Camera, "engine")
+TESSEL_REGISTER(Camera)
 
 }  // namespace engine

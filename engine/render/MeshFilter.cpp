@@ -18,6 +18,6 @@ void MeshFilter::VisitFields(FieldVisitor& visitor) {
   if (name != before) SetSharedMesh(name.empty() ? nullptr : Mesh::Shared(name));
 }
 
-TESSEL_REGISTER(MeshFilter, "engine")
+TESSEL_REGISTER(MeshFilter)
 
 }  // namespace engine

@@ -14,6 +14,6 @@ Bounds MeshRenderer::GetBounds() const {
   return b;
 }
 
-TESSEL_REGISTER(MeshRenderer, "engine")
+TESSEL_REGISTER(MeshRenderer)
 
 }  // namespace engine

@@ -1,13 +1,12 @@
 #include "engine/render/QualitySettings.h"
 
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 
 #include <algorithm>
 
 namespace engine {
 namespace {
-int gVSyncCount = 1;
-const ResetOnNewWorld kReset([] { gVSyncCount = 1; });
+PerWorld<int> gVSyncCount([] { return 1; });
 }  // namespace
 
 int QualitySettings::VSyncCount() { return gVSyncCount; }

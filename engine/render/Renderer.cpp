@@ -41,6 +41,6 @@ void Renderer::VisitFields(FieldVisitor& visitor) {
   if (material != before) SetSharedMaterial(material.empty() ? nullptr : Material::Shared(material));
 }
 
-TESSEL_REGISTER(Renderer, "engine")
+TESSEL_REGISTER(Renderer)
 
 }  // namespace engine

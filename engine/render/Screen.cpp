@@ -2,7 +2,7 @@
 
 #include "engine/Config.h"
 #include "engine/Log.h"
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 
 #include <cstdio>
 
@@ -19,15 +19,19 @@ struct ScreenState {
   ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 
-ScreenState gScreen;
-const ResetOnNewWorld kReset([] { gScreen = ScreenState{}; });
+PerWorld<ScreenState> gScreenSlot;
 
 const struct Defaults {
   Defaults() {
-    Config::SetDefault(Screen::kWidthKey, "1080");
-    Config::SetDefault(Screen::kHeightKey, "1920");
-    Config::SetDefault(Screen::kDpiKey, "420");
-    Config::SetDefault(Screen::kOrientationKey, "Portrait");
+    RegisterAtStartup([] {
+      Config::Declare({std::string(Screen::kWidthKey), "1080", ConfigType::Int, 1, 16384, "px", "screen width"});
+      Config::Declare({std::string(Screen::kHeightKey), "1920", ConfigType::Int, 1, 16384, "px", "screen height"});
+      Config::Declare({std::string(Screen::kDpiKey), "420", ConfigType::Float, 1, 4000, "dots/inch", "screen density"});
+      Config::Declare({std::string(Screen::kOrientationKey), "Portrait", ConfigType::String, 0, 0, "",
+                       "Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight or AutoRotation"});
+      Config::Declare({std::string(Screen::kSafeAreaKey), "", ConfigType::String, 0, 0, "px",
+                       "safe area as x,y,width,height; the whole screen when empty"});
+    });
   }
 } kDefaults;
 
@@ -41,6 +45,7 @@ ScreenOrientation ParseOrientation(const std::string& text) {
 }
 
 ScreenState& State() {
+  ScreenState& gScreen = *gScreenSlot;
   if (!gScreen.loaded) {
     gScreen.loaded = true;
     gScreen.width = static_cast<int>(Config::GetInt(Screen::kWidthKey, 1080));

@@ -55,6 +55,6 @@ void SpriteRenderer::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_SizeSet", sizeSet_);
 }
 
-TESSEL_REGISTER(SpriteRenderer, "engine")
+TESSEL_REGISTER(SpriteRenderer)
 
 }  // namespace engine

@@ -36,6 +36,6 @@ void TextMesh::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_OffsetZ", offsetZ_);
 }
 
-TESSEL_REGISTER(TextMesh, "engine")
+TESSEL_REGISTER(TextMesh)
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/World.h"
-#include "engine/ui/ObjectPath.h"
+#include "engine/ObjectPath.h"
 
 #include <fmt/format.h>
 
@@ -334,6 +334,6 @@ void PlayableDirector::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_InitialTime", initialTime_);
 }
 
-TESSEL_REGISTER(PlayableDirector, "engine")
+TESSEL_REGISTER(PlayableDirector)
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/timeline/TimelineAsset.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/UIEvent.h"
 
 #include <memory>
 #include <string>

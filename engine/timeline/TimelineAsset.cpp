@@ -5,7 +5,7 @@
 
 namespace engine {
 namespace {
-std::map<std::string, std::shared_ptr<const TimelineAsset>, std::less<>>& Registry() {
+std::map<std::string, std::shared_ptr<const TimelineAsset>, std::less<>>& Timelines() {
   static std::map<std::string, std::shared_ptr<const TimelineAsset>, std::less<>> registry;
   return registry;
 }
@@ -26,12 +26,12 @@ double TimelineAsset::Duration() const {
 }
 
 void TimelineAsset::Register(std::shared_ptr<const TimelineAsset> asset) {
-  if (asset) Registry()[asset->Name()] = std::move(asset);
+  if (asset) Timelines()[asset->Name()] = std::move(asset);
 }
 
 std::shared_ptr<const TimelineAsset> TimelineAsset::Find(std::string_view name) {
-  auto it = Registry().find(name);
-  return it == Registry().end() ? nullptr : it->second;
+  auto it = Timelines().find(name);
+  return it == Timelines().end() ? nullptr : it->second;
 }
 
 }  // namespace engine

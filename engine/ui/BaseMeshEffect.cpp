@@ -15,6 +15,6 @@ void BaseMeshEffect::OnEnable() { MarkDirty(); }
 
 void BaseMeshEffect::OnDisable() { MarkDirty(); }
 
-TESSEL_REGISTER(BaseMeshEffect, "engine")
+TESSEL_REGISTER(BaseMeshEffect)
 
 }  // namespace engine

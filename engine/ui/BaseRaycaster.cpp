@@ -24,6 +24,6 @@ void BaseRaycaster::OnEnable() {
 
 void BaseRaycaster::OnDisable() { std::erase(List().enabled, this); }
 
-TESSEL_REGISTER(BaseRaycaster, "engine")
+TESSEL_REGISTER(BaseRaycaster)
 
 }  // namespace engine

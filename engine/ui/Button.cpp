@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Trace.h"
-#include "engine/ui/ObjectPath.h"
+#include "engine/ObjectPath.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -26,6 +26,6 @@ void Button::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_OnClick", onClick_);
 }
 
-TESSEL_REGISTER(Button, "engine")
+TESSEL_REGISTER(Button)
 
 }  // namespace engine

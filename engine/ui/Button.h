@@ -5,7 +5,7 @@
 // traced as `ui click <object path>`.
 
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/UIEvent.h"
 
 namespace engine {
 

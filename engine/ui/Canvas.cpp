@@ -128,6 +128,6 @@ void Canvas::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_ReferencePixelsPerUnit", referencePixelsPerUnit_);
 }
 
-TESSEL_REGISTER(Canvas, "engine")
+TESSEL_REGISTER(Canvas)
 
 }  // namespace engine

@@ -58,6 +58,6 @@ void CanvasGroup::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_IgnoreParentGroups", ignoreParentGroups_);
 }
 
-TESSEL_REGISTER(CanvasGroup, "engine")
+TESSEL_REGISTER(CanvasGroup)
 
 }  // namespace engine

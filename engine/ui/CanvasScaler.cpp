@@ -88,6 +88,6 @@ void CanvasScaler::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_ReferencePixelsPerUnit", referencePixelsPerUnit_);
 }
 
-TESSEL_REGISTER(CanvasScaler, "engine")
+TESSEL_REGISTER(CanvasScaler)
 
 }  // namespace engine

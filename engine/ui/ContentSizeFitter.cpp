@@ -19,6 +19,6 @@ void ContentSizeFitter::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_VerticalFit", fit_[1]);
 }
 
-TESSEL_REGISTER(ContentSizeFitter, "engine")
+TESSEL_REGISTER(ContentSizeFitter)
 
 }  // namespace engine

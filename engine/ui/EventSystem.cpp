@@ -317,6 +317,6 @@ void EventSystem::Update() {
 }
 
 // Pointer events come in the update phase, after the frame's fixed steps and before the game's Updates.
-TESSEL_REGISTER(EventSystem, "engine", { c.Order(-1000); })
+TESSEL_REGISTER(EventSystem, { c.Order(-1000); })
 
 }  // namespace engine

@@ -25,6 +25,6 @@ void EventTrigger::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_Delegates", triggers_);
 }
 
-TESSEL_REGISTER(EventTrigger, "engine")
+TESSEL_REGISTER(EventTrigger)
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 #include "engine/MonoBehaviour.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/UIEvent.h"
 
 #include <vector>
 

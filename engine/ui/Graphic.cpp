@@ -85,7 +85,7 @@ void Graphic::VisitFields(FieldVisitor& visitor) {
   dirty_ = true;
 }
 
-TESSEL_REGISTER(Graphic, "engine")
+TESSEL_REGISTER(Graphic)
 
 
 }  // namespace engine

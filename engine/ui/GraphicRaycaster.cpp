@@ -81,6 +81,6 @@ void GraphicRaycaster::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_IgnoreReversedGraphics", ignoreReversed_);
 }
 
-TESSEL_REGISTER(GraphicRaycaster, "engine")
+TESSEL_REGISTER(GraphicRaycaster)
 
 }  // namespace engine

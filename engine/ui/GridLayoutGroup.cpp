@@ -112,6 +112,6 @@ void GridLayoutGroup::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_ConstraintCount", constraintCount_);
 }
 
-TESSEL_REGISTER(GridLayoutGroup, "engine")
+TESSEL_REGISTER(GridLayoutGroup)
 
 }  // namespace engine

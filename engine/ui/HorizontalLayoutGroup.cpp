@@ -13,6 +13,6 @@ void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, fals
 
 void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, false); }
 
-TESSEL_REGISTER(HorizontalLayoutGroup, "engine")
+TESSEL_REGISTER(HorizontalLayoutGroup)
 
 }  // namespace engine

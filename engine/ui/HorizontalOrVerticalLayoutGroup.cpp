@@ -107,6 +107,6 @@ void HorizontalOrVerticalLayoutGroup::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_ChildControlHeight", controlSize_[1]);
 }
 
-TESSEL_REGISTER(HorizontalOrVerticalLayoutGroup, "engine")
+TESSEL_REGISTER(HorizontalOrVerticalLayoutGroup)
 
 }  // namespace engine

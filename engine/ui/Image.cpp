@@ -65,6 +65,6 @@ void Image::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_PreserveAspect", preserveAspect_);
 }
 
-TESSEL_REGISTER(Image, "engine")
+TESSEL_REGISTER(Image)
 
 }  // namespace engine

@@ -14,6 +14,6 @@ void LayoutController::OnEnable() { UISystem::Get().AddLayout(this); }
 
 void LayoutController::OnDisable() { UISystem::Get().RemoveLayout(this); }
 
-TESSEL_REGISTER(LayoutController, "engine")
+TESSEL_REGISTER(LayoutController)
 
 }  // namespace engine

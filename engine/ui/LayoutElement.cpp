@@ -14,6 +14,6 @@ void LayoutElement::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_LayoutPriority", priority_);
 }
 
-TESSEL_REGISTER(LayoutElement, "engine")
+TESSEL_REGISTER(LayoutElement)
 
 }  // namespace engine

@@ -71,6 +71,6 @@ void LayoutGroup::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_ChildAlignment", childAlignment_);
 }
 
-TESSEL_REGISTER(LayoutGroup, "engine")
+TESSEL_REGISTER(LayoutGroup)
 
 }  // namespace engine

@@ -15,6 +15,6 @@ void Outline::ModifyMesh(VertexHelper& mesh) {
   Finish(mesh, count, 4);
 }
 
-TESSEL_REGISTER(Outline, "engine")
+TESSEL_REGISTER(Outline)
 
 }  // namespace engine

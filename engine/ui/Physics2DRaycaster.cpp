@@ -53,6 +53,6 @@ void Physics2DRaycaster::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_EventMask", eventMask_);
 }
 
-TESSEL_REGISTER(Physics2DRaycaster, "engine")
+TESSEL_REGISTER(Physics2DRaycaster)
 
 }  // namespace engine

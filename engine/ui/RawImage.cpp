@@ -32,6 +32,6 @@ void RawImage::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_UVRect", uvRect_);
 }
 
-TESSEL_REGISTER(RawImage, "engine")
+TESSEL_REGISTER(RawImage)
 
 }  // namespace engine

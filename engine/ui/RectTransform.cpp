@@ -208,6 +208,6 @@ void RectTransform::VisitFields(FieldVisitor& visitor) {
   }
 }
 
-TESSEL_REGISTER(RectTransform, "engine")
+TESSEL_REGISTER(RectTransform)
 
 }  // namespace engine

@@ -208,6 +208,6 @@ void ScrollRect::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_DecelerationRate", decelerationRate_);
 }
 
-TESSEL_REGISTER(ScrollRect, "engine")
+TESSEL_REGISTER(ScrollRect)
 
 }  // namespace engine

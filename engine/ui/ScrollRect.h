@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/UIEvent.h"
 
 #include "engine/Component.h"
 

@@ -191,6 +191,6 @@ void Selectable::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_SpriteState", spriteState_);
 }
 
-TESSEL_REGISTER(Selectable, "engine")
+TESSEL_REGISTER(Selectable)
 
 }  // namespace engine

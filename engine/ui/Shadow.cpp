@@ -57,6 +57,6 @@ void Shadow::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_UseGraphicAlpha", useGraphicAlpha_);
 }
 
-TESSEL_REGISTER(Shadow, "engine")
+TESSEL_REGISTER(Shadow)
 
 }  // namespace engine

@@ -127,6 +127,6 @@ void Slider::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_HandleRect", handleRect_);
 }
 
-TESSEL_REGISTER(Slider, "engine")
+TESSEL_REGISTER(Slider)
 
 }  // namespace engine

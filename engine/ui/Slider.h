@@ -6,7 +6,7 @@
 
 #include "engine/Math.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/UIEvent.h"
 
 namespace engine {
 

@@ -81,6 +81,6 @@ void Text::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_MaxSize", bestFitMax_);
 }
 
-TESSEL_REGISTER(Text, "engine")
+TESSEL_REGISTER(Text)
 
 }  // namespace engine

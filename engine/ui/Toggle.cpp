@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Trace.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/ObjectPath.h"
+#include "engine/ObjectPath.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -83,7 +83,7 @@ void Toggle::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_Group", group_);
 }
 
-TESSEL_REGISTER(Toggle, "engine")
+TESSEL_REGISTER(Toggle)
 
 bool ToggleGroup::AnyTogglesOn() const {
   for (const auto& t : toggles_) {
@@ -142,6 +142,6 @@ void ToggleGroup::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_AllowSwitchOff", allowSwitchOff_);
 }
 
-TESSEL_REGISTER(ToggleGroup, "engine")
+TESSEL_REGISTER(ToggleGroup)
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 // unless the group allows switching off. Each flip by a click is traced as `ui toggle <path> <0|1>`.
 
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/UIEvent.h"
 
 namespace engine {
 

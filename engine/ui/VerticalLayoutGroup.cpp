@@ -13,6 +13,6 @@ void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, true);
 
 void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
 
-TESSEL_REGISTER(VerticalLayoutGroup, "engine")
+TESSEL_REGISTER(VerticalLayoutGroup)
 
 }  // namespace engine

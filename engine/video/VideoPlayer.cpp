@@ -4,7 +4,7 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/World.h"
-#include "engine/ui/ObjectPath.h"
+#include "engine/ObjectPath.h"
 
 #include <fmt/format.h>
 
@@ -180,6 +180,6 @@ void VideoPlayer::VisitFields(FieldVisitor& visitor) {
   visitor.Field("m_PlaybackSpeed", speed_);
 }
 
-TESSEL_REGISTER(VideoPlayer, "engine")
+TESSEL_REGISTER(VideoPlayer)
 
 }  // namespace engine

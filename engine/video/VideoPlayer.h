@@ -6,7 +6,7 @@
 // starts over, others stop. Changes are traced as `video prepare|play|pause|stop|end|error <path> <source>`.
 
 #include "engine/Component.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/UIEvent.h"
 
 #include <string>
 #include <string_view>

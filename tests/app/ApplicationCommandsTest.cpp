@@ -28,7 +28,7 @@ class ApplicationProbe : public engine::MonoBehaviour {
     if (gHeard) gHeard->push_back(fmt::format("{} focus {}", engine::Time::FrameCount(), focused));
   }
 };
-TESSEL_REGISTER(ApplicationProbe, "test")
+TESSEL_REGISTER(ApplicationProbe)
 
 TEST(ApplicationCommands, PauseAndResumeSendTheApplicationToTheBackgroundAndBack) {
   std::string error;
@@ -75,7 +75,7 @@ class InstallId : public engine::MonoBehaviour {
  public:
   void Awake() override { engine::Trace::Emit("install", platform::Guid::NewGuid()); }
 };
-TESSEL_REGISTER(InstallId, "test")
+TESSEL_REGISTER(InstallId)
 
 const engine::SceneRegistration kInstallScene("InstallId", -1, [](engine::Scene&) {
   engine::GameObject::Create("Install")->AddComponent<InstallId>();

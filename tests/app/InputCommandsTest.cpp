@@ -28,7 +28,7 @@ class HoldProbe : public MonoBehaviour, public IPointerDownHandler, public IPoin
     if (Input::GetKeyUp(KeyCode::Space)) Log::Info("space up");
   }
 };
-TESSEL_REGISTER(HoldProbe, "test")
+TESSEL_REGISTER(HoldProbe)
 
 // A HUD with a retry button and a hold button, over an event system.
 void BuildHud(Scene&) {

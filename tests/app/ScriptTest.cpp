@@ -115,7 +115,7 @@ class UnsavedSetting : public engine::MonoBehaviour {
  public:
   void Awake() override { platform::SettingsStore::Instance().SetInt("Probe", 7); }
 };
-TESSEL_REGISTER(UnsavedSetting, "test")
+TESSEL_REGISTER(UnsavedSetting)
 
 const engine::SceneRegistration kUnsavedSettingScene("UnsavedSetting", -1, [](engine::Scene&) {
   engine::GameObject::Create("Probe")->AddComponent<UnsavedSetting>();

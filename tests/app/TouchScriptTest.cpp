@@ -33,7 +33,7 @@ class DragLogger : public MonoBehaviour {
     drag->OnDragEnd().Subscribe(log("end")).AddTo(this);
   }
 };
-TESSEL_REGISTER(DragLogger, "test")
+TESSEL_REGISTER(DragLogger)
 
 // A main camera over a 1 x 1 box at the world's origin, the centre of the screen (192 pixels a unit).
 void BuildStage(Scene&) {

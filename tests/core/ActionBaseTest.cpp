@@ -27,7 +27,7 @@ class ActionProbe : public ActionBase {
   using ActionBase::SetNothing;
 };
 
-TESSEL_REGISTER(ActionProbe, "tessel::test", {})
+TESSEL_REGISTER(ActionProbe, {})
 
 }  // namespace tessel::test
 

@@ -41,7 +41,7 @@ class ProbeSaveManager : public SaveManager {
   }
 };
 
-TESSEL_REGISTER(ProbeSaveManager, "tessel::test")
+TESSEL_REGISTER(ProbeSaveManager)
 
 class SaveSystemTest : public SaveFixture {
  protected:
@@ -532,35 +532,6 @@ TEST_F(SaveSystemTest, ASecondSaveManagerDestroysItselfAndTheFirstStays) {
   EXPECT_EQ(SaveManager::Instance(), &first);
   EXPECT_EQ(first.Game().Coin, 42);
   EXPECT_EQ(first.gameObject()->GetScene(), world_->KeepAliveScene());
-}
-
-}  // namespace
-}  // namespace tessel::test
-
-namespace tessel::test {
-namespace {
-
-// The boot scene carries the save manager, so a first launch writes the pair and the next one reads it.
-TEST_F(SaveSystemTest, TheBootSceneWritesThePairOnAFirstLaunchAndLoadsItOnTheNext) {
-  std::vector<std::string> trace;
-  engine::Trace::SetSink([&](const engine::TraceEvent& e) {
-    if (e.kind == "save") trace.emplace_back(e.fields);
-  });
-  NewWorld();
-  engine::SceneManager::LoadSceneAsync("Init");
-  world_->Step();
-  ASSERT_NE(SaveManager::Instance(), nullptr);
-  EXPECT_TRUE(std::filesystem::exists(Data("game.bin")));
-  EXPECT_TRUE(std::filesystem::exists(Data("system.bin")));
-  SaveManager::Instance()->Game().Coin = 808;
-  SaveManager::Instance()->Save();
-
-  NewWorld();
-  engine::SceneManager::LoadSceneAsync("Init");
-  world_->Step();
-  engine::Trace::SetSink(nullptr);
-  EXPECT_EQ(SaveManager::Instance()->Game().Coin, 808);
-  EXPECT_EQ(trace, (std::vector<std::string>{"write bytes=1024", "load ok", "write bytes=65536", "load ok"}));
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ class ProbeManager : public Singleton<ProbeManager> {
   }
   bool woke = false;
 };
-TESSEL_REGISTER(ProbeManager, "tessel::test")
+TESSEL_REGISTER(ProbeManager)
 
 class DerivedProbeManager : public ProbeManager {
   TESSEL_COMPONENT(DerivedProbeManager, ProbeManager)
 };
-TESSEL_REGISTER(DerivedProbeManager, "tessel::test")
+TESSEL_REGISTER(DerivedProbeManager)
 
 const engine::SceneRegistration kFirst("SingletonFirst", 9101, [](engine::Scene&) {
   engine::GameObject::Create("Manager")->AddComponent<ProbeManager>();

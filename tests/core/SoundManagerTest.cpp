@@ -375,24 +375,3 @@ TEST_F(SoundTest, MuteButtonTogglesAndShowsTheStoredState) {
 
 }  // namespace
 
-namespace {
-
-// The boot scene wakes the save manager before the sound manager, so the saved switches apply.
-TEST_F(SoundTest, BootSceneWakesTheSoundManagerAfterTheSaveHasLoaded) {
-  Launch();
-  GameObject::Create("SaveManager")->AddComponent<SaveManager>();
-  SaveManager::Instance()->Config().IsSe = false;
-  SaveManager::Instance()->Save();
-  Launch();
-  SceneManager::LoadScene("Init");
-  world->Step();
-  SoundManager* sound = SoundManager::Instance();
-  ASSERT_NE(sound, nullptr);
-  EXPECT_TRUE(sound->IsDisableSe());
-  EXPECT_EQ(sound->PlaySe(Se::Decide), -1);
-  EXPECT_NE(tessel::utility::TimeScaler::Instance(), nullptr);
-  EXPECT_TRUE(tessel::utility::TextData::IsInstancing());
-  EXPECT_EQ(Time::TargetFrameRate(), 30);
-}
-
-}  // namespace

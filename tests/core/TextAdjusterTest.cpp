@@ -28,7 +28,7 @@ class LateTextChanger : public MonoBehaviour {
   std::string next;
 };
 
-TESSEL_REGISTER(LateTextChanger, "tessel::test", {})
+TESSEL_REGISTER(LateTextChanger, {})
 
 }  // namespace tessel::test
 

@@ -112,8 +112,8 @@ TEST(TimeScaler, KeepersAreSceneDataSoAPauseLeftBehindEndsWithItsScene) {
   Config::Set(Config::kDataDir, data.Path().string());
   {
     World world;
-    // The boot scene's keeper goes with the boot scene.
-    SceneManager::LoadScene("Init");
+    // A scene's keeper goes with its scene.
+    SceneManager::LoadScene("PauseStage");
     world.StepFrames(2);
     ASSERT_NE(TimeScaler::Instance(), nullptr);
     SceneManager::LoadScene("QuietScene");

@@ -310,7 +310,7 @@ class RoutineUser : public MonoBehaviour {
     for (int i = 0; i < 40; ++i) Invoke("Fire", 0.05f);
   }
 };
-TESSEL_REGISTER(RoutineUser, "tessel::test", {
+TESSEL_REGISTER(RoutineUser, {
   c.Method("Fire", &RoutineUser::Fire);
   c.Method("FireLaterMany", &RoutineUser::FireLaterMany);
 })

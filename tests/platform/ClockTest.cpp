@@ -5,7 +5,7 @@
 #include "platform/FixedClock.h"
 #include "platform/SystemClock.h"
 
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -84,11 +84,11 @@ TEST(ClockTest, TheSystemClockReadsTheDeviceClock) {
 }
 
 TEST(ClockTest, AnInjectedClockServesUntilTheNextWorld) {
-  engine::Resets::RunAll();
+  engine::StartNewWorldGeneration();
   EXPECT_NE(dynamic_cast<SystemClock*>(&Clock::Instance()), nullptr);
   Clock::SetInstance(std::make_unique<FixedClock>(At(2030, 1, 1)));
   EXPECT_EQ(Clock::Instance().UtcNow(), At(2030, 1, 1));
-  engine::Resets::RunAll();
+  engine::StartNewWorldGeneration();
   EXPECT_NE(dynamic_cast<SystemClock*>(&Clock::Instance()), nullptr);
 }
 

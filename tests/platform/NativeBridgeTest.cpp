@@ -5,7 +5,7 @@
 #include "platform/JavaObject.h"
 #include "platform/StandInBridge.h"
 
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -65,8 +65,8 @@ RegisterJavaStandIn gNotification(kNotification, [] { return std::make_unique<No
 
 class NativeBridgeTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Resets::RunAll(); }
-  void TearDown() override { engine::Resets::RunAll(); }
+  void SetUp() override { engine::StartNewWorldGeneration(); }
+  void TearDown() override { engine::StartNewWorldGeneration(); }
 };
 
 TEST_F(NativeBridgeTest, StaticCallsReachTheStandInWithTypedArgumentsAndResults) {
@@ -132,7 +132,7 @@ TEST_F(NativeBridgeTest, EachWorldMakesFreshStandInsAndAnOldHandleCannotTouchNew
   auto old = std::make_unique<JavaObject>(kNotification);
   int before = gUtilityInstances;
 
-  engine::Resets::RunAll();
+  engine::StartNewWorldGeneration();
   EXPECT_EQ(utility.CallStatic<int>("Count"), 1) << "the stand-in starts over";
   EXPECT_EQ(gUtilityInstances, before + 1);
   JavaObject fresh(kNotification);

@@ -4,7 +4,7 @@
 #include "platform/NativeMessageQueue.h"
 
 #include "engine/Log.h"
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +133,7 @@ TEST(NativeMessageQueueInstanceTest, EachWorldStartsWithAnEmptyQueue) {
   bool got = false;
   auto r = queue.Register("R", "m", [&](const std::string&) { got = true; });
   queue.Post("R", "m", "");
-  engine::Resets::RunAll();
+  engine::StartNewWorldGeneration();
   EXPECT_EQ(queue.PendingCount(), 0u);
   queue.Post("R", "m", "");
   engine::LogCapture log;

@@ -6,7 +6,7 @@
 #include "platform/RandomGenerator.h"
 
 #include "engine/Config.h"
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ class RandomTest : public ::testing::Test {
  protected:
   void TearDown() override {
     engine::Config::ClearValues();
-    engine::Resets::RunAll();
+    engine::StartNewWorldGeneration();
   }
 };
 
@@ -91,17 +91,17 @@ TEST_F(RandomTest, FloatRangesStayWithinBothEnds) {
 
 TEST_F(RandomTest, EachWorldSeedsTheSharedGeneratorFromTheConfiguration) {
   engine::Config::Set(engine::Config::kSeed, "42");
-  engine::Resets::RunAll();
+  engine::StartNewWorldGeneration();
   std::vector<int> first;
   for (int i = 0; i < 5; ++i) first.push_back(Random::Range(0, 1000));
   RandomGenerator expected(42);
   for (int v : first) EXPECT_EQ(v, expected.Range(0, 1000));
 
-  engine::Resets::RunAll();
+  engine::StartNewWorldGeneration();
   for (int v : first) EXPECT_EQ(Random::Range(0, 1000), v) << "a new World replays the same run";
 
   engine::Config::Set(engine::Config::kSeed, "-1");
-  engine::Resets::RunAll();
+  engine::StartNewWorldGeneration();
   RandomGenerator wrapped(0xFFFFFFFFu);
   EXPECT_EQ(Random::Value(), wrapped.Value());
 }
@@ -125,11 +125,11 @@ TEST_F(RandomTest, GuidsAreLowercaseVersion4AndDistinct) {
 
 TEST_F(RandomTest, GuidsReplayWithTheSeedAndDoNotMoveTheGamesSequence) {
   engine::Config::Set(engine::Config::kSeed, "9");
-  engine::Resets::RunAll();
+  engine::StartNewWorldGeneration();
   std::string firstGuid = Guid::NewGuid();
   int afterGuid = Random::Range(0, 1'000'000);
 
-  engine::Resets::RunAll();
+  engine::StartNewWorldGeneration();
   int withoutGuid = Random::Range(0, 1'000'000);
   EXPECT_EQ(afterGuid, withoutGuid);
   EXPECT_EQ(Guid::NewGuid(), firstGuid);

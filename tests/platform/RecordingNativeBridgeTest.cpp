@@ -6,7 +6,7 @@
 #include "platform/NativeMessageQueue.h"
 #include "platform/RecordingNativeBridge.h"
 
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,12 @@ namespace {
 class RecordingNativeBridgeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Resets::RunAll();
+    engine::StartNewWorldGeneration();
     auto fake = std::make_unique<RecordingNativeBridge>();
     bridge_ = fake.get();
     NativeBridge::SetInstance(std::move(fake));
   }
-  void TearDown() override { engine::Resets::RunAll(); }
+  void TearDown() override { engine::StartNewWorldGeneration(); }
   RecordingNativeBridge* bridge_ = nullptr;
 };
 

@@ -4,7 +4,7 @@
 #include "platform/ScriptedHttpTransport.h"
 
 #include "engine/Log.h"
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -117,12 +117,12 @@ TEST_F(ScriptedHttpTransportTest, ARequestSentFromACallbackIsAnsweredAtALaterPol
 }
 
 TEST(HttpTransportInstanceTest, AnInjectedTransportServesUntilTheNextWorld) {
-  engine::Resets::RunAll();
+  engine::StartNewWorldGeneration();
   auto scripted = std::make_unique<ScriptedHttpTransport>();
   ScriptedHttpTransport* fake = scripted.get();
   HttpTransport::SetInstance(std::move(scripted));
   EXPECT_EQ(&HttpTransport::Instance(), fake);
-  engine::Resets::RunAll();
+  engine::StartNewWorldGeneration();
   EXPECT_EQ(dynamic_cast<ScriptedHttpTransport*>(&HttpTransport::Instance()), nullptr);
 }
 

@@ -8,7 +8,7 @@
 #include "tests/support/TempFolder.h"
 #include "engine/Config.h"
 #include "engine/Log.h"
-#include "engine/Resets.h"
+#include "engine/PerWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -263,11 +263,11 @@ class SettingsInstanceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Config::Set(engine::Config::kDataDir, folder_.Path().string());
-    engine::Resets::RunAll();
+    engine::StartNewWorldGeneration();
   }
   void TearDown() override {
     engine::Config::ClearValues();
-    engine::Resets::RunAll();
+    engine::StartNewWorldGeneration();
   }
   TempFolder folder_;
 };
@@ -279,7 +279,7 @@ TEST_F(SettingsInstanceTest, TheRunsStoreLivesInTheDataFolderAndANewWorldReopens
   SettingsStore::Instance().SetInt("unsaved", 2);
   EXPECT_TRUE(std::filesystem::exists(folder_ / "settings.sqlite"));
 
-  engine::Resets::RunAll();
+  engine::StartNewWorldGeneration();
   EXPECT_EQ(SettingsStore::Instance().GetInt("Mute"), 1);
   EXPECT_EQ(SettingsStore::Instance().GetInt("unsaved"), 1);
 }
@@ -293,7 +293,7 @@ TEST_F(SettingsInstanceTest, AnInjectedStoreServesUntilTheNextWorld) {
   EXPECT_EQ(fake->SaveCount(), 1);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "settings.sqlite"));
 
-  engine::Resets::RunAll();
+  engine::StartNewWorldGeneration();
   EXPECT_EQ(dynamic_cast<MemorySettingsStore*>(&SettingsStore::Instance()), nullptr);
   EXPECT_FALSE(SettingsStore::Instance().HasKey("k"));
 }

@@ -28,7 +28,7 @@ class Host : public engine::MonoBehaviour {
   }
 };
 
-TESSEL_REGISTER(Host, "test")
+TESSEL_REGISTER(Host)
 
 Host* MakeHost(Recorder& r) {
   auto* host = engine::GameObject::Create("host")->AddComponent<Host>();

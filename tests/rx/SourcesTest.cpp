@@ -181,7 +181,7 @@ class Variable : public engine::MonoBehaviour, public IVariableLike {
   int value = 0;
   int Get() const override { return value; }
 };
-TESSEL_REGISTER(Variable, "test")
+TESSEL_REGISTER(Variable)
 
 TEST(Watchers, AWatchedInterfaceAndAFreeValueReportOnChange) {
   engine::World world;

@@ -38,7 +38,7 @@ void LifecycleProbe::VisitFields(engine::FieldVisitor& v) {
   v.Field("target", target);
 }
 
-TESSEL_REGISTER(LifecycleProbe, "tessel::test", { c.Method("Ping", &LifecycleProbe::Ping); })
-TESSEL_REGISTER(EarlyProbe, "tessel::test", { c.Order(-100); })
+TESSEL_REGISTER(LifecycleProbe, { c.Method("Ping", &LifecycleProbe::Ping); })
+TESSEL_REGISTER(EarlyProbe, { c.Order(-100); })
 
 }  // namespace tessel::test

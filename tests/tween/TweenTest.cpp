@@ -270,7 +270,7 @@ class Waiter : public engine::MonoBehaviour {
     recorder->Add("completed");
   }
 };
-TESSEL_REGISTER(Waiter, "test")
+TESSEL_REGISTER(Waiter)
 
 TEST(Tween, ARoutineWaitsForATweenToStartAndToComplete) {
   engine::World world;

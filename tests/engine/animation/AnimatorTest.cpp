@@ -20,7 +20,7 @@ class AnimEventProbe : public MonoBehaviour {
   void OnHit() { gLog->push_back("event OnHit t=" + std::to_string(Time::FrameCount())); }
   void OnStep(int n) { gLog->push_back("event OnStep " + std::to_string(n)); }
 };
-TESSEL_REGISTER(AnimEventProbe, "test", {
+TESSEL_REGISTER(AnimEventProbe, {
   c.Method("OnHit", &AnimEventProbe::OnHit);
   c.Method("OnStep", &AnimEventProbe::OnStep);
 })

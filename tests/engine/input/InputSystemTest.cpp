@@ -31,7 +31,7 @@ class InputProbe : public MonoBehaviour {
     frames.push_back(f);
   }
 };
-TESSEL_REGISTER(InputProbe, "test")
+TESSEL_REGISTER(InputProbe)
 
 TEST(InputSystem, EachFingerAndKeyTakesOneEventAFrameInTheOrderQueued) {
   World world;

@@ -18,7 +18,7 @@ class CollisionProbe : public MonoBehaviour, public IParticleCollisionHandler {
  public:
   void OnParticleCollision(GameObject& other) override { gHits->push_back(gameObject()->Name() + "<-" + other.Name()); }
 };
-TESSEL_REGISTER(CollisionProbe, "test")
+TESSEL_REGISTER(CollisionProbe)
 
 // On an inactive object, so that the test sets it up before it wakes, as a scene builder does.
 ParticleSystem* MakeEffect(const char* name, Transform* parent = nullptr) {

@@ -15,7 +15,7 @@ using Seq = std::vector<std::string>;
 
 namespace tessel::test {
 std::vector<ContactEvent>* ContactProbe::log = nullptr;
-TESSEL_REGISTER(ContactProbe, "test")
+TESSEL_REGISTER(ContactProbe)
 }  // namespace tessel::test
 
 namespace {
@@ -289,7 +289,7 @@ class Breaker : public MonoBehaviour {
     if (auto* rb = GetComponent<Rigidbody2D>()) rb->SetBodyType(RigidbodyType2D::Static);
   }
 };
-TESSEL_REGISTER(Breaker, "test")
+TESSEL_REGISTER(Breaker)
 
 TEST_F(Contacts, HandlersMayChangeTheWorldDuringDelivery) {
   BoxCollider2D* ground = Ground();
@@ -312,7 +312,7 @@ class Thrower : public MonoBehaviour {
  public:
   void OnCollisionEnter2D(Collision2D&) override { throw std::runtime_error("boom"); }
 };
-TESSEL_REGISTER(Thrower, "test")
+TESSEL_REGISTER(Thrower)
 
 TEST_F(Contacts, HooksReachDisabledComponentsAndSurviveExceptions) {
   Ground();

@@ -49,7 +49,7 @@ class PointerProbe : public MonoBehaviour,
     if (gEvents) gEvents->push_back(gameObject()->Name() + ":" + e);
   }
 };
-TESSEL_REGISTER(PointerProbe, "test")
+TESSEL_REGISTER(PointerProbe)
 
 struct EventSystemTest : ::testing::Test {
   void SetUp() override { gEvents = &events; }
@@ -219,7 +219,7 @@ class FrameProbe : public MonoBehaviour {
   void FixedUpdate() override { gFrameEvents->push_back("fixed"); }
   void Update() override { gFrameEvents->push_back("update"); }
 };
-TESSEL_REGISTER(FrameProbe, "test")
+TESSEL_REGISTER(FrameProbe)
 
 TEST(EventSystemFrame, PointerEventsComeAfterTheFixedStepsAndBeforeTheGameUpdates) {
   World world(0.02);  // one fixed step a frame

@@ -32,7 +32,7 @@ class ProbeHandler : public MonoBehaviour, public IProbeHandler {
     if (then) then();
   }
 };
-TESSEL_REGISTER(ProbeHandler, "test")
+TESSEL_REGISTER(ProbeHandler)
 
 struct Handlers {
   GameObject* go = GameObject::Create("target");
