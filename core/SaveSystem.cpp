@@ -11,6 +11,8 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tessel::core {
 namespace {
@@ -391,6 +393,8 @@ bool SaveSystem::MainPairConsistent() {
 void SaveSystem::KeepUnverified(std::string_view why) {
   Files& files = Files::Instance();
   PairFinder finder(files);
+  // Decided for both files before either moves, so the reasons describe the folder as it was found.
+  std::vector<std::pair<std::string_view, std::string>> doomed;
   for (std::string_view file : {GameFile, SystemFile}) {
     const fs::path path = PathOf(file, Slot::Main);
     std::error_code ec;
@@ -399,13 +403,16 @@ void SaveSystem::KeepUnverified(std::string_view why) {
     for (Slot other : {Slot::Main, Slot::Pending, Slot::Backup}) {
       vouched = vouched || (file == GameFile ? finder.Matches(other, Slot::Main) : finder.Matches(Slot::Main, other));
     }
-    if (vouched) continue;
+    if (!vouched) doomed.emplace_back(file, WhyUnverified(file));
+  }
+  for (const auto& [file, reason] : doomed) {
+    const fs::path path = PathOf(file, Slot::Main);
     std::optional<fs::path> copy = DamagedCopyPathFor(path);
     if (!copy) throw SaveError(fmt::format("save: no free name to keep {} aside", file));
     if (auto renameError = files.Ops().Rename(path, *copy)) {
       throw SaveError(fmt::format("save: cannot keep {} aside: {}", file, renameError.message()));
     }
-    engine::Log::Warningf("save: {} could not be verified ({}); kept as {} {}", file, WhyUnverified(file),
+    engine::Log::Warningf("save: {} could not be verified ({}); kept as {} {}", file, reason,
                           copy->filename().string(), why);
     TraceSave(fmt::format("kept {} as {}", file, copy->filename().string()));
   }
