@@ -673,7 +673,7 @@ void World::UnloadNow(Scene& scene) {
   std::erase(loaded_, &scene);
   if (active_ == &scene) active_ = loaded_.empty() ? nullptr : loaded_.front();
   auto handlers = unloadedHandlers_;
-  for (auto& [id, handler] : handlers) Guard(nullptr, "sceneUnloaded", [&] { handler(scene); });
+  for (auto& entry : handlers) Guard(nullptr, "sceneUnloaded", [&] { entry.second(scene); });
 }
 
 void World::LoadNow(PendingSceneOp& op) {
@@ -696,7 +696,7 @@ void World::LoadNow(PendingSceneOp& op) {
   hooksDirty_ = true;
   WakeTree(scene->roots_);
   auto handlers = loadedHandlers_;
-  for (auto& [id, handler] : handlers) Guard(nullptr, "sceneLoaded", [&] { handler(*scene, op.mode); });
+  for (auto& entry : handlers) Guard(nullptr, "sceneLoaded", [&] { entry.second(*scene, op.mode); });
   op.op->Complete();
 }
 
