@@ -197,7 +197,7 @@ int RunPlay(const RunOptions& options) {
   }
   framesOk = framesOk && FramesFor(kAfterScriptSeconds, frameTime, afterScript);
   if (!framesOk) {
-    std::cerr << fmt::format("tessel: the run comes to more than {} frames at frame_time {} s\n", INT_MAX,
+    std::cerr << fmt::format("tessel: the run comes to more than {} frames at frame_time {:g} s\n", INT_MAX,
                              frameTime);
     return 2;
   }
