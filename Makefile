@@ -5,6 +5,9 @@ BENCH_BUILD ?= build-bench
 DATA       ?= play-data
 PLAY_ARGS  ?=
 JOBS       ?= $(shell nproc)
+# The sanitizer pass is built with clang, so every `make test` also keeps the tree compiling with it.
+ASAN_CXX   ?= clang++-14
+ASAN_CC    ?= clang-14
 CMAKE_FLAGS = -G Ninja -DTESSEL_WERROR=ON
 
 .PHONY: deps configure build build-asan play test test-plain test-asan bench clean
@@ -19,7 +22,8 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTESSEL_SANITIZE=ON \
+	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER=$(ASAN_CXX) -DCMAKE_C_COMPILER=$(ASAN_CC) \
+		-DCMAKE_BUILD_TYPE=Debug -DTESSEL_SANITIZE=ON \
 		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 

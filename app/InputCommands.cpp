@@ -21,6 +21,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace app {
@@ -183,8 +184,9 @@ const ScriptCommandRegistration kHold(
     "hold", "hold <key name | object path> <seconds>s|<frames>f",
     [](const std::vector<std::string>& args, std::string& error) -> std::unique_ptr<ScriptStep> {
       int frames = 0;
-      if (args.size() != 2 || !ParseDuration(args[1], 1.0 / 60.0, frames)) {
-        error = "a key name or an object path, then a duration such as 2s or 30f";
+      if (args.size() != 2 || !ParseDuration(args[1], ScriptCommands::FrameTime(), frames)) {
+        error = "a key name or an object path, then a duration such as 2s or 30f, of at most " +
+                std::to_string(std::numeric_limits<int>::max()) + " frames";
         return nullptr;
       }
       std::string target = args[0];
@@ -192,7 +194,11 @@ const ScriptCommandRegistration kHold(
       engine::KeyCode key = engine::KeyCodeFromName(target);
       return std::make_unique<Once>([=](engine::World& world) {
         int holdFrames = 0;
-        ParseDuration(duration, world.FrameTime(), holdFrames);
+        if (!ParseDuration(duration, world.FrameTime(), holdFrames)) {
+          // Only a frame time changed after the parse gets here.
+          engine::Log::Errorf("script: hold {}: more frames than a hold can keep at {} s a frame", duration,
+                              world.FrameTime());
+        }
         auto& input = engine::InputSystem::Get();
         Holds& holds = Holds::Get();
         if (key != engine::KeyCode::None) {

@@ -1,12 +1,18 @@
 #include "app/Runner.h"
 
 #include "app/Script.h"
+#include "core/SaveSystem.h"
 #include "engine/Engine.h"
+#include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
+#include "platform/SqliteSettingsStore.h"
 
 #include <fmt/format.h>
 
+#include <array>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -96,8 +102,58 @@ bool Configure(const RunOptions& options, std::string& error) {
   } else if (!engine::Config::Find(engine::Config::kSeed)) {
     engine::Config::Set(engine::Config::kSeed, std::to_string(platform::Random::EntropySeed()));
   }
+  // A data folder named by the configuration is made as --data is, or every save of the run would fail.
+  if (std::string dataDir = engine::Config::GetString(engine::Config::kDataDir); dataDir != options.dataDir) {
+    fs::create_directories(dataDir, ec);
+    if (ec) {
+      error = fmt::format("cannot create the data folder {}: {}", dataDir, ec.message());
+      return false;
+    }
+  }
   return true;
 }
+
+// The frames of `seconds` at `frameTime`; false when they are not a count a run can hold (the frame counter
+// is an int).
+bool FramesFor(double seconds, double frameTime, long long& frames) {
+  if (!(seconds >= 0) || !std::isfinite(seconds) || !(frameTime > 0) || !std::isfinite(frameTime)) return false;
+  double count = std::max(0.0, std::ceil(seconds / frameTime - 1e-9));
+  if (!(count <= static_cast<double>(INT_MAX))) return false;
+  frames = static_cast<long long>(count);
+  return true;
+}
+
+// The files a trace must never replace: the save pair and every copy the save store keeps of it, and the
+// stored settings, in the data folder and the internal files folder.
+bool IsDataFile(const std::filesystem::path& tracePath) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path trace = fs::weakly_canonical(fs::absolute(tracePath, ec), ec);
+  const std::string name = trace.filename().string();
+  const fs::path settings = platform::SqliteSettingsStore::DefaultPath();
+  const std::array<std::string, 3> prefixes = {std::string(tessel::core::SaveSystem::GameFile),
+                                               std::string(tessel::core::SaveSystem::SystemFile),
+                                               settings.filename().string()};
+  for (const fs::path& folder : {platform::Files::PersistentDataPath(), platform::Files::InternalFilesPath()}) {
+    if (fs::weakly_canonical(fs::absolute(folder, ec), ec) != trace.parent_path()) continue;
+    for (const std::string& prefix : prefixes) {
+      if (name.rfind(prefix, 0) == 0) return true;
+    }
+  }
+  return false;
+}
+
+// Counts the saves that failed during the run, from their trace lines, and keeps the first reason.
+struct SaveFailures {
+  int count = 0;
+  std::string first;
+  void Note(const engine::TraceEvent& e) {
+    if (e.kind != "save" || (e.fields.rfind("save failed", 0) != 0 && e.fields.rfind("migrate failed", 0) != 0)) {
+      return;
+    }
+    if (count++ == 0) first = fmt::format("frame {}: {}", e.frame, e.fields);
+  }
+};
 
 }  // namespace
 
@@ -107,13 +163,13 @@ int RunPlay(const RunOptions& options) {
     std::cerr << "tessel: --trace-format must be text or jsonl\n";
     return 2;
   }
-  std::unique_ptr<Script> script;
-  if (!options.scriptPath.empty()) {
-    script = Script::Load(options.scriptPath, error);
-    if (!script) {
-      std::cerr << "tessel: " << error << "\n";
-      return 2;
-    }
+  if (options.seconds && !(*options.seconds >= 0 && std::isfinite(*options.seconds))) {
+    std::cerr << "tessel: --seconds expected a non-negative number\n";
+    return 2;
+  }
+  if (options.frames && *options.frames < 0) {
+    std::cerr << "tessel: --frames expected a non-negative number\n";
+    return 2;
   }
   if (!engine::SceneRegistry::Has(options.scene)) {
     std::string known;
@@ -123,6 +179,38 @@ int RunPlay(const RunOptions& options) {
   }
   if (!Configure(options, error)) {
     std::cerr << "tessel: " << error << "\n";
+    return 2;
+  }
+  // The frame time the world will run at.
+  const double frameTime = engine::Config::GetNumber(engine::Config::kFrameTime, kDefaultScriptFrameTime);
+  std::unique_ptr<Script> script;
+  if (!options.scriptPath.empty()) {
+    script = Script::Load(options.scriptPath, error, frameTime);
+    if (!script) {
+      std::cerr << "tessel: " << error << "\n";
+      return 2;
+    }
+  }
+  long long frames = 0;
+  long long afterScript = 0;
+  const bool untilScript = !options.frames && !options.seconds && script;
+  bool framesOk = true;
+  if (options.frames) {
+    frames = *options.frames;
+  } else if (options.seconds) {
+    framesOk = FramesFor(*options.seconds, frameTime, frames);
+  } else if (!script) {
+    framesOk = FramesFor(kDefaultRunSeconds, frameTime, frames);
+  }
+  framesOk = framesOk && FramesFor(kAfterScriptSeconds, frameTime, afterScript);
+  if (!framesOk) {
+    std::cerr << fmt::format("tessel: the run comes to more than {} frames at frame_time {:g} s\n", INT_MAX,
+                             frameTime);
+    return 2;
+  }
+  if (!options.tracePath.empty() && IsDataFile(options.tracePath)) {
+    std::cerr << "tessel: --trace " << options.tracePath
+              << " names a file of the data folder (saves or stored settings); choose another file\n";
     return 2;
   }
 
@@ -137,28 +225,19 @@ int RunPlay(const RunOptions& options) {
     out = file.get();
   }
   TraceWriter writer(out, options.traceFormat == "jsonl");
-  engine::Trace::SetSink([&](const engine::TraceEvent& e) { writer.Write(e); });
+  SaveFailures saveFailures;
+  engine::Trace::SetSink([&](const engine::TraceEvent& e) {
+    saveFailures.Note(e);
+    writer.Write(e);
+  });
   engine::Log::SetSink([](const engine::LogLine& line) {
     engine::Trace::Emit("log", fmt::format("{} {}", LevelName(line.level), line.text));
   });
 
-  int exitCode = 0;
   {
     engine::World world;
     engine::Trace::Emit("run", fmt::format("seed={}", platform::Random::ConfiguredSeed()));
-    double frameTime = world.FrameTime();
-    long long frames = 0;
-    if (options.frames) {
-      frames = *options.frames;
-    } else if (options.seconds) {
-      frames = static_cast<long long>(std::ceil(*options.seconds / frameTime - 1e-9));
-    }
-    bool untilScript = !options.frames && !options.seconds && script;
-    if (!options.frames && !options.seconds && !script) {
-      frames = static_cast<long long>(std::ceil(kDefaultRunSeconds / frameTime - 1e-9));
-    }
     engine::SceneManager::LoadScene(options.scene);
-    long long afterScript = static_cast<long long>(std::ceil(kAfterScriptSeconds / frameTime - 1e-9));
     for (long long frame = 0;; ++frame) {
       if (untilScript) {
         if (script->Done() && afterScript-- <= 0) break;
@@ -172,11 +251,16 @@ int RunPlay(const RunOptions& options) {
   }
   // The end of a run is a normal quit, which writes the stored settings, as the engine does; only a kill
   // loses what was not saved.
-  platform::SettingsStore::Instance().Save();
+  const bool settingsSaved = platform::SettingsStore::Instance().Save();
   engine::Log::SetSink(nullptr);
   engine::Trace::SetSink(nullptr);
   std::fflush(out);
-  return exitCode;
+  // The game goes on after a failed save, as on the phone; the exit status tells scripts and CI.
+  if (saveFailures.count > 0) {
+    std::cerr << fmt::format("tessel: {} save(s) failed, the first at {}\n", saveFailures.count, saveFailures.first);
+  }
+  if (!settingsSaved) std::cerr << "tessel: the stored settings could not be written\n";
+  return saveFailures.count > 0 || !settingsSaved ? 1 : 0;
 }
 
 }  // namespace app

@@ -1,8 +1,13 @@
 #include "app/Script.h"
 
+#include "engine/Log.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -12,6 +17,11 @@ namespace {
 engine::Registry<ScriptCommands::Entry>& Commands() {
   static engine::Registry<ScriptCommands::Entry> commands("script command");
   return commands;
+}
+
+double& ParseFrameTime() {
+  static double frameTime = kDefaultScriptFrameTime;
+  return frameTime;
 }
 
 std::vector<std::string> SplitWords(std::string_view line) {
@@ -38,7 +48,11 @@ class WaitDuration final : public ScriptStep {
   bool Tick(engine::World& world) override {
     if (!wait_) {
       int frames = 0;
-      ParseDuration(text_, world.FrameTime(), frames);
+      if (!ParseDuration(text_, world.FrameTime(), frames)) {
+        // Only a frame time changed after the parse gets here.
+        engine::Log::Errorf("script: wait {}: more frames than a wait can hold at {} s a frame", text_,
+                            world.FrameTime());
+      }
       wait_ = std::make_unique<WaitFrames>(frames);
     }
     return wait_->Tick(world);
@@ -53,8 +67,10 @@ const ScriptCommandRegistration kWait("wait", "wait <seconds>s | wait <frames>f"
                                       [](const std::vector<std::string>& args, std::string& error)
                                           -> std::unique_ptr<ScriptStep> {
                                         int frames = 0;
-                                        if (args.size() != 1 || !ParseDuration(args[0], 1.0 / 60.0, frames)) {
-                                          error = "a duration such as 1.5s or 30f";
+                                        if (args.size() != 1 ||
+                                            !ParseDuration(args[0], ScriptCommands::FrameTime(), frames)) {
+                                          error = "a duration such as 1.5s or 30f, of at most " +
+                                                  std::to_string(std::numeric_limits<int>::max()) + " frames";
                                           return nullptr;
                                         }
                                         return std::make_unique<WaitDuration>(args[0]);
@@ -70,26 +86,37 @@ const ScriptCommands::Entry* ScriptCommands::Find(std::string_view name) { retur
 
 std::vector<std::string> ScriptCommands::Names() { return Commands().Names(); }
 
+double ScriptCommands::FrameTime() { return ParseFrameTime(); }
+
 bool ParseDuration(std::string_view text, double frameTime, int& frames) {
-  if (text.size() < 2) return false;
+  if (text.size() < 2 || !(frameTime > 0) || !std::isfinite(frameTime)) return false;
   char unit = text.back();
   std::string_view number = text.substr(0, text.size() - 1);
   double value = 0;
   auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (ec != std::errc() || end != number.data() + number.size() || value < 0 || !std::isfinite(value)) return false;
+  double count = 0;
   if (unit == 'f') {
     if (value != std::floor(value)) return false;
-    frames = static_cast<int>(value);
-    return true;
+    count = value;
+  } else if (unit == 's') {
+    count = std::max(0.0, std::ceil(value / frameTime - 1e-9));
+  } else {
+    return false;
   }
-  if (unit == 's') {
-    frames = static_cast<int>(std::ceil(value / frameTime - 1e-9));
-    return true;
-  }
-  return false;
+  // Also false for an infinite quotient.
+  if (!(count <= static_cast<double>(std::numeric_limits<int>::max()))) return false;
+  frames = static_cast<int>(count);
+  return true;
 }
 
-std::unique_ptr<Script> Script::Parse(std::string_view text, std::string_view sourceName, std::string& error) {
+std::unique_ptr<Script> Script::Parse(std::string_view text, std::string_view sourceName, std::string& error,
+                                      double frameTime) {
+  struct FrameTimeScope {
+    double saved = ParseFrameTime();
+    ~FrameTimeScope() { ParseFrameTime() = saved; }
+  } scope;
+  ParseFrameTime() = frameTime;
   auto script = std::make_unique<Script>();
   int number = 0;
   size_t start = 0;
@@ -121,7 +148,12 @@ std::unique_ptr<Script> Script::Parse(std::string_view text, std::string_view so
   return script;
 }
 
-std::unique_ptr<Script> Script::Load(const std::string& path, std::string& error) {
+std::unique_ptr<Script> Script::Load(const std::string& path, std::string& error, double frameTime) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = path + ": is a folder, not a script file";
+    return nullptr;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot be read";
@@ -129,7 +161,11 @@ std::unique_ptr<Script> Script::Load(const std::string& path, std::string& error
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
-  return Parse(buffer.str(), path, error);
+  if (in.bad()) {
+    error = path + ": cannot be read";
+    return nullptr;
+  }
+  return Parse(buffer.str(), path, error, frameTime);
 }
 
 void Script::BeforeFrame(engine::World& world) {

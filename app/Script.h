@@ -5,6 +5,9 @@
 //
 //   wait 1.5s        wait 1.5 seconds of unscaled time
 //   wait 30f         wait 30 frames
+//
+// A duration is read at the frame time the run will use, and one that comes to more frames than an int
+// holds is an error of its line, like any other line that cannot be read.
 
 #include "engine/Registry.h"
 #include "engine/World.h"
@@ -42,6 +45,9 @@ class ScriptCommands {
   };
   static const Entry* Find(std::string_view name);
   static std::vector<std::string> Names();
+  // The frame time of the run the script being parsed is for (seconds, 1/60 unless Parse is told); parsers
+  // check their durations at it.
+  static double FrameTime();
 };
 
 // Registers a command from a static initialiser; a duplicated name stops the program at startup.
@@ -53,14 +59,20 @@ struct ScriptCommandRegistration {
   }
 };
 
-// Parses "1.5s" (seconds) or "30f" (frames) into frames at the given frame time; false when malformed.
+inline constexpr double kDefaultScriptFrameTime = 1.0 / 60.0;
+
+// Parses "1.5s" (seconds) or "30f" (frames) into frames at the given frame time (seconds, > 0); false when
+// malformed or when the frames do not fit an int.
 bool ParseDuration(std::string_view text, double frameTime, int& frames);
 
 class Script {
  public:
   // Null with `error` set ("script.txt:3: expected ...") when a line cannot be read.
-  static std::unique_ptr<Script> Parse(std::string_view text, std::string_view sourceName, std::string& error);
-  static std::unique_ptr<Script> Load(const std::string& path, std::string& error);
+  static std::unique_ptr<Script> Parse(std::string_view text, std::string_view sourceName, std::string& error,
+                                       double frameTime = kDefaultScriptFrameTime);
+  // A path that is not a readable file (missing, a folder) is an error too.
+  static std::unique_ptr<Script> Load(const std::string& path, std::string& error,
+                                      double frameTime = kDefaultScriptFrameTime);
 
   // Runs the commands due before this frame.
   void BeforeFrame(engine::World& world);

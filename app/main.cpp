@@ -7,7 +7,23 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <iostream>
+
+namespace {
+
+// A finite number of at least 0 (CLI11's own check lets NaN through and quotes the largest double).
+const CLI::Validator kNonNegative(
+    [](std::string& text) -> std::string {
+      double value = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+      bool ok = ec == std::errc() && end == text.data() + text.size() && value >= 0 && std::isfinite(value);
+      return ok ? std::string() : "expected a non-negative number, got '" + text + "'";
+    },
+    "NUMBER >= 0");
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Tessel: the game run headless, frame by frame, writing a trace of what happens."};
@@ -18,9 +34,9 @@ int main(int argc, char** argv) {
   play->add_option("--scene", options.scene, "Scene to load first (default: the boot scene Init)");
   play->add_option("--data", options.dataDir,
                    "Data folder: save files, stored settings and the configuration file tessel.cfg (default: .)");
-  auto* frames = play->add_option("--frames", options.frames, "Number of frames to run")->check(CLI::NonNegativeNumber);
+  auto* frames = play->add_option("--frames", options.frames, "Number of frames to run")->check(kNonNegative);
   auto* seconds =
-      play->add_option("--seconds", options.seconds, "Seconds of game time to run")->check(CLI::NonNegativeNumber);
+      play->add_option("--seconds", options.seconds, "Seconds of game time to run")->check(kNonNegative);
   frames->excludes(seconds);
   play->add_option("--script", options.scriptPath,
                    "Input script, one command a line (wait 1.5s, wait 30f, and the input commands)");

@@ -1,8 +1,10 @@
 // A save and a load of a full save object (500 stage slots, a few skins and prizes, about 40 KB of JSON in a
 // 64 KB game.bin) through the save manager, to and from a data folder, against the same bytes through
 // nlohmann-json, OpenSSL and SHA-256 directly with no file system. Read as ratios: BM_Save_Tessel /
-// BM_Save_Raw and BM_Load_Tessel / BM_Load_Raw; the difference is the record mapping and the crash-safe file
-// steps (three flushes per file). A save should cost well under a millisecond.
+// BM_Save_Raw and BM_Load_Tessel / BM_Load_Raw in CPU time; the difference is the record mapping and the
+// crash-safe file steps. BM_Save_RawDurable adds to the raw work the least a crash-safe write of the same
+// two files takes (each written to a temporary file and flushed, renamed into place, the folder flushed);
+// BM_Save_Tessel / BM_Save_RawDurable in wall time is what the save store's own safety costs on top.
 
 #include "core/SaveFileFormat.h"
 #include "core/SaveManager.h"
@@ -10,8 +12,11 @@
 #include "tests/support/RawCrypto.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <filesystem>
 #include <string>
@@ -74,6 +79,8 @@ SaveManager& LaunchManager() {
 Bytes Crypt(const Bytes& in, bool encrypt) { return tessel::test::openssl::Aes(in, encrypt, kKey, kIv); }
 
 void BM_Save_Tessel(benchmark::State& state) {
+  // From an empty folder, so each run saves the same object.
+  for (const auto& entry : std::filesystem::directory_iterator(Folder().path)) std::filesystem::remove_all(entry);
   engine::World world;
   SaveManager& manager = LaunchManager();
   FillSaveData(manager);
@@ -85,6 +92,8 @@ void BM_Save_Tessel(benchmark::State& state) {
   state.counters["game_bin_bytes"] = double(std::filesystem::file_size(Folder().path / "game.bin"));
 }
 BENCHMARK(BM_Save_Tessel)->Unit(benchmark::kMicrosecond);
+// The same, timed by the wall clock, to read against BM_Save_RawDurable.
+BENCHMARK(BM_Save_Tessel)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_Load_Tessel(benchmark::State& state) {
   engine::World world;
@@ -118,6 +127,36 @@ void BM_Save_Raw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Save_Raw)->Unit(benchmark::kMicrosecond);
+
+// Writes `bytes` to "<path>.tmp", flushes it and renames it over `path`.
+void WriteDurably(const std::filesystem::path& path, const Bytes& bytes) {
+  const std::string tmp = path.string() + ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0) {
+    std::perror("bench_save");
+    std::abort();
+  }
+  ::close(fd);
+  if (std::rename(tmp.c_str(), path.c_str()) != 0) std::abort();
+}
+
+void BM_Save_RawDurable(benchmark::State& state) {
+  const nlohmann::ordered_json json = SameJson();
+  const std::filesystem::path folder = Folder().path / "raw";
+  std::filesystem::create_directories(folder);
+  for (auto _ : state) {
+    const std::string text = json.dump();
+    const Bytes cipher = Crypt(tessel::core::SaveFileFormat::EncodeGameRecord(text), true);
+    const std::string hash = tessel::test::openssl::Sha256Hex(cipher);
+    const Bytes system = tessel::core::SaveFileFormat::EncodeSystem(hash, {1, 2, 3, 4, 5});
+    WriteDurably(folder / "game.bin", cipher);
+    WriteDurably(folder / "system.bin", system);
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir < 0 || ::fsync(dir) != 0) std::abort();
+    ::close(dir);
+  }
+}
+BENCHMARK(BM_Save_RawDurable)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_Load_Raw(benchmark::State& state) {
   const std::string text = SameJson().dump();

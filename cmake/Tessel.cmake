@@ -11,7 +11,7 @@ function(tessel_warnings target)
   # GCC's flow analysis reports uninitialised reads inside std::variant that the sanitizers' extra code
   # makes it unable to rule out; the plain build keeps the warning.
   if(TESSEL_SANITIZE)
-    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   endif()
 endfunction()
 

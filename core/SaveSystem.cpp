@@ -11,6 +11,8 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tessel::core {
 namespace {
@@ -106,6 +108,28 @@ class PairFinder {
   std::array<std::optional<GameFileRead>, 3> games_;
   std::array<std::optional<SaveFileFormat::SystemRecord>, 3> systems_;
 };
+
+// The first of "<path>.corrupt", "<path>.corrupt.1", ... that does not exist, so no older copy is replaced.
+std::optional<fs::path> DamagedCopyPathFor(const fs::path& path) {
+  for (int n = 0; n < 1000; ++n) {
+    fs::path copy = path;
+    copy += SaveSystem::kDamagedSuffix;
+    if (n > 0) copy += "." + std::to_string(n);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(copy, ec))) return copy;
+  }
+  return std::nullopt;
+}
+
+// Why the file in place of `file` matches nothing, for the log.
+std::string WhyUnverified(std::string_view file) {
+  const std::string_view other = file == SaveSystem::GameFile ? SaveSystem::SystemFile : SaveSystem::GameFile;
+  const fs::path otherPath = PathOf(other, Slot::Main);
+  std::error_code ec;
+  if (!fs::exists(otherPath, ec)) return fmt::format("{} is missing", other);
+  if (fs::file_size(otherPath, ec) == 0 && !ec) return fmt::format("{} is empty", other);
+  return file == SaveSystem::GameFile ? "no hash record matches it" : "it matches no save file";
+}
 
 struct Pair {
   Slot system;
@@ -213,8 +237,14 @@ void SaveSystem::Load() {
       // Put the pair back in place by renames, so that a kill part-way leaves the rest of it where the next
       // load finds it again.
       bool repaired = true;
+      try {
+        KeepUnverified("before a repair");
+      } catch (const SaveError& e) {
+        engine::Log::Warningf("save repair: {}", e.what());
+        repaired = false;
+      }
       for (auto [file, slot] : {std::pair{GameFile, loaded->game}, std::pair{SystemFile, loaded->system}}) {
-        if (slot == Slot::Main) continue;
+        if (slot == Slot::Main || !repaired) continue;
         if (auto ec = files.Ops().Rename(PathOf(file, slot), PathOf(file, Slot::Main))) {
           engine::Log::Warningf("save repair: cannot rename {}: {}", PathOf(file, slot).filename().string(),
                                 ec.message());
@@ -271,8 +301,9 @@ void SaveSystem::Save() {
   const std::string iv = AesIV();
   platform::Result<Bytes> cipher = platform::Aes128Cbc::Encrypt(platform::AsBytes(key), platform::AsBytes(iv), plain);
   if (!cipher) {
-    TraceSave("save failed");
-    throw SaveError("save: " + cipher.Error());
+    SaveError error("save: " + cipher.Error());
+    TraceSave(fmt::format("save failed: {}", error.what()));
+    throw error;
   }
   std::string hash = platform::Sha256::Hex(*cipher);
 
@@ -282,11 +313,11 @@ void SaveSystem::Save() {
 
   try {
     WriteFiles(*cipher, systemBytes);
-  } catch (const SaveError&) {
+  } catch (const SaveError& e) {
     // Whatever step failed, the pair in place may or may not be whole now; look before the next save
     // decides whether to keep it as the backup.
     mainConsistent_ = MainPairConsistent();
-    TraceSave("save failed");
+    TraceSave(fmt::format("save failed: {}", e.what()));
     throw;
   }
   system_.Version = SystemData::VersionCode;
@@ -310,6 +341,9 @@ void SaveSystem::WriteFiles(ByteView gameBytes, ByteView systemBytes) {
       }
     }
     mainConsistent_ = false;
+  } else {
+    // A pair in place that this store could not verify is kept aside rather than replaced.
+    KeepUnverified("before a save");
   }
   // 3. The new pair into place, the save file first. Until the hash record follows it, the pending record
   //    and the save file in place are a consistent pair, which a load finds.
@@ -354,6 +388,34 @@ void SaveSystem::WriteFlushed(platform::FileOps& ops, const fs::path& path, Byte
 bool SaveSystem::MainPairConsistent() {
   PairFinder finder(Files::Instance());
   return finder.Matches(Slot::Main, Slot::Main);
+}
+
+void SaveSystem::KeepUnverified(std::string_view why) {
+  Files& files = Files::Instance();
+  PairFinder finder(files);
+  // Decided for both files before either moves, so the reasons describe the folder as it was found.
+  std::vector<std::pair<std::string_view, std::string>> doomed;
+  for (std::string_view file : {GameFile, SystemFile}) {
+    const fs::path path = PathOf(file, Slot::Main);
+    std::error_code ec;
+    if (!files.Exists(path) || fs::file_size(path, ec) == 0) continue;  // nothing there to lose
+    bool vouched = false;
+    for (Slot other : {Slot::Main, Slot::Pending, Slot::Backup}) {
+      vouched = vouched || (file == GameFile ? finder.Matches(other, Slot::Main) : finder.Matches(Slot::Main, other));
+    }
+    if (!vouched) doomed.emplace_back(file, WhyUnverified(file));
+  }
+  for (const auto& [file, reason] : doomed) {
+    const fs::path path = PathOf(file, Slot::Main);
+    std::optional<fs::path> copy = DamagedCopyPathFor(path);
+    if (!copy) throw SaveError(fmt::format("save: no free name to keep {} aside", file));
+    if (auto renameError = files.Ops().Rename(path, *copy)) {
+      throw SaveError(fmt::format("save: cannot keep {} aside: {}", file, renameError.message()));
+    }
+    engine::Log::Warningf("save: {} could not be verified ({}); kept as {} {}", file, reason,
+                          copy->filename().string(), why);
+    TraceSave(fmt::format("kept {} as {}", file, copy->filename().string()));
+  }
 }
 
 void SaveSystem::DeleteData() {

@@ -11,7 +11,9 @@
 // place and the folder is flushed. A load that finds the pair in place inconsistent takes the newest
 // consistent pair among the pending, current and backup files and puts it back in place; only when none is
 // consistent does it log "ファイル破損" and start from the defaults. A kill at any instant of Save loses at
-// most that save.
+// most that save. A file in place that matches no hash record (or a hash record that matches no save
+// file) is never written over: before a save or a repair replaces it, it is renamed to "<name>.corrupt"
+// ("<name>.corrupt.1" and on when older copies are there), and the log says why.
 
 #include "core/Singleton.h"
 #include "platform/Bytes.h"
@@ -40,6 +42,8 @@ class SaveSystem : public Singleton<SaveSystem> {
   static constexpr std::string_view GameFile = "game.bin";
   // The suffix of the previous complete pair kept while a save replaces the files.
   static constexpr std::string_view kBackupSuffix = ".bak";
+  // The suffix of a file kept aside because it could not be verified before it would have been replaced.
+  static constexpr std::string_view kDamagedSuffix = ".corrupt";
 
   // The base of the save object.
   class SaveDataBase {
@@ -94,6 +98,9 @@ class SaveSystem : public Singleton<SaveSystem> {
   void WriteFiles(platform::ByteView gameBytes, platform::ByteView systemBytes);
   static void WriteFlushed(platform::FileOps& ops, const std::filesystem::path& path, platform::ByteView bytes);
   bool MainPairConsistent();
+  // Renames aside each file in place that no file of another slot vouches for; throws SaveError when one
+  // cannot be moved.
+  static void KeepUnverified(std::string_view why);
   static std::filesystem::path GetInternalPath();
 
   bool isIgnoreSave_ = false;

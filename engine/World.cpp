@@ -90,17 +90,12 @@ void World::LogException(const Object* where, const char* what, const char* mess
 template <class Hook>
 void World::RunHookList(std::vector<Component*>& list, const char* name, Hook hook) {
   if (hooksDirty_) RebuildHookLists();
-  // Entries of components destroyed during the walk are nulled, never erased, so indices hold.
-  constexpr size_t kPrefetchAhead = 8;
-  for (size_t i = 0; i < list.size(); ++i) {
-    // Components live apart on the heap; fetching a few ahead hides the walk's cache misses.
-    if (i + kPrefetchAhead < list.size()) {
-      if (const Component* ahead = list[i + kPrefetchAhead]) {
-        __builtin_prefetch(ahead);
-        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-      }
-    }
-    Component* c = list[i];
+  // Entries of components destroyed during the walk are nulled, never erased, and the list is rebuilt
+  // only between walks, so its storage and length hold for the whole walk.
+  Component* const* entries = list.data();
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = entries[i];
     // enableCalled_ is exactly "awake, enabled and active in the hierarchy", kept on the component itself.
     if (!c || !c->started_ || !c->enableCalled_) continue;
     try {
@@ -675,7 +670,7 @@ void World::UnloadNow(Scene& scene) {
   std::erase(loaded_, &scene);
   if (active_ == &scene) active_ = loaded_.empty() ? nullptr : loaded_.front();
   auto handlers = unloadedHandlers_;
-  for (auto& [id, handler] : handlers) Guard(nullptr, "sceneUnloaded", [&] { handler(scene); });
+  for (auto& entry : handlers) Guard(nullptr, "sceneUnloaded", [&] { entry.second(scene); });
 }
 
 void World::LoadNow(PendingSceneOp& op) {
@@ -698,7 +693,7 @@ void World::LoadNow(PendingSceneOp& op) {
   hooksDirty_ = true;
   WakeTree(scene->roots_);
   auto handlers = loadedHandlers_;
-  for (auto& [id, handler] : handlers) Guard(nullptr, "sceneLoaded", [&] { handler(*scene, op.mode); });
+  for (auto& entry : handlers) Guard(nullptr, "sceneLoaded", [&] { entry.second(*scene, op.mode); });
   op.op->Complete();
 }
 

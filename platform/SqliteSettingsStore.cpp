@@ -141,7 +141,14 @@ bool SqliteSettingsStore::ReadAll(SettingsTable::Map& out, std::string& error) {
           ++skipped;
           continue;
         }
-        out[key] = static_cast<float>(sqlite3_column_double(s, 2));
+        double v = sqlite3_column_double(s, 2);
+        if (!(std::fabs(v) <= std::numeric_limits<float>::max())) {
+          // Not a float: reading it would be undefined. Without the entry, readers get their default.
+          engine::Log::Warningf("settings store {}: '{}' holds {}, out of range for a float; read as the default",
+                                path_.string(), key, v);
+          continue;
+        }
+        out[key] = static_cast<float>(v);
         break;
       }
       case StoredType::String:

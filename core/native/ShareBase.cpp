@@ -124,7 +124,7 @@ engine::Routine ShareBase::ScreenShotRoutine(std::function<void(const engine::Sp
   WritePng(gSharePath, width, height, Fill(width, height, engine::Color(0, 0, 0, 1)));
   if (cb) {
     const engine::Texture* texture = engine::Texture::CreateRenderTexture("ScreenShot", width, height);
-    cb(engine::Sprite::Create(texture, engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)),
+    cb(engine::Sprite::Create(texture, engine::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)},
                               {0.5f, 0.5f}));
   }
 }

@@ -19,7 +19,10 @@ TEST(Script, ReadsDurationsInSecondsAndFrames) {
   };
   const Case cases[] = {{"30f", true, 30}, {"0.5s", true, 30}, {"1s", true, 60}, {"0f", true, 0},
                         {"1.5f", false, 0}, {"-1s", false, 0},  {"s", false, 0}, {"10", false, 0},
-                        {"2m", false, 0},  {"abcs", false, 0}};
+                        {"2m", false, 0},  {"abcs", false, 0},
+                        // The largest count an int holds, and past it: no silent wrap or skip.
+                        {"2147483647f", true, 2147483647}, {"2147483648f", false, 0}, {"3000000000f", false, 0},
+                        {"40000000s", false, 0}, {"1e300s", false, 0}};
   for (const Case& c : cases) {
     int frames = -1;
     EXPECT_EQ(app::ParseDuration(c.text, 1.0 / 60.0, frames), c.ok) << c.text;
@@ -45,6 +48,37 @@ TEST(Script, ABadLineIsAnErrorWithItsNumberAndNothingIsKept) {
     EXPECT_EQ(app::Script::Parse(c.text, "play.txt", error), nullptr) << c.text;
     EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
   }
+}
+
+TEST(Script, ADurationPastAnIntOfFramesIsAnErrorOfItsLineAtTheRunsFrameTime) {
+  struct Case {
+    const char* text;
+    double frameTime;
+    const char* fragment;  // null: the script parses
+  };
+  const Case cases[] = {
+      {"wait 1s\nwait 3000000000f\n", 1.0 / 60, "play.txt:2: expected"},
+      {"wait 40000000s\n", 1.0 / 60, "play.txt:1: expected"},
+      {"# keys\nhold Space 40000000s\n", 1.0 / 60, "play.txt:2: expected"},
+      // 4,000,000 s are 240 million frames at 1/60 s, but 2.4 billion at 1/600 s.
+      {"wait 4000000s\nhold Space 4000000s\n", 1.0 / 60, nullptr},
+      {"wait 4000000s\n", 1.0 / 600, "play.txt:1: expected"},
+      {"wait 1s\nhold Space 4000000s\n", 1.0 / 600, "play.txt:2: expected"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto script = app::Script::Parse(c.text, "play.txt", error, c.frameTime);
+    if (!c.fragment) {
+      EXPECT_NE(script, nullptr) << c.text << error;
+      continue;
+    }
+    EXPECT_EQ(script, nullptr) << c.text;
+    EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    EXPECT_NE(error.find("2147483647 frames"), std::string::npos) << error;
+  }
+  // The frame time of one parse does not leak into the next.
+  std::string error;
+  EXPECT_NE(app::Script::Parse("wait 4000000s\n", "play.txt", error), nullptr) << error;
 }
 
 TEST(Script, WaitsHoldTheFollowingCommandsForTheirFrames) {

@@ -266,6 +266,10 @@ TEST_F(SaveSystemTest, DamagedFilesStartFromTheDefaultsAsTheirKindRequires) {
     EXPECT_EQ(ProbeSaveManager::loads, 1);
     EXPECT_EQ(log.Contains("ファイル破損", engine::LogLevel::Error), c.corruptLine);
     if (c.corruptLine || !hadSystem) {
+      // The file that could not be verified was kept aside before the defaults went over it.
+      if (before.contains("game.bin")) {
+        EXPECT_EQ(ReadFile(Data("game.bin.corrupt")), before.at("game.bin"));
+      }
       // Both files hold the defaults now.
       EXPECT_EQ(DecryptedGame(), HandBuiltRecord(kDefaultJson, 1024));
       const Bytes system = ReadFile(Data("system.bin"));
@@ -275,6 +279,59 @@ TEST_F(SaveSystemTest, DamagedFilesStartFromTheDefaultsAsTheirKindRequires) {
       EXPECT_EQ(Snapshot(), before);  // the files wait for the next save
     }
   }
+}
+
+TEST_F(SaveSystemTest, AGameFileWithoutItsHashRecordIsKeptAsideAndOlderCopiesStay) {
+  struct Case {
+    const char* name;
+    const char* json;
+    std::function<void()> damage;
+    const char* copy;
+    const char* why;
+  };
+  const Case kCases[] = {
+      {"system.bin missing", R"({"Game":{"Coin":777}})", [&] { std::filesystem::remove(Data("system.bin")); },
+       "game.bin.corrupt", "system.bin is missing"},
+      {"system.bin empty", R"({"Game":{"Coin":888}})", [&] { WriteFile(Data("system.bin"), {}); },
+       "game.bin.corrupt.1", "system.bin is empty"},
+      {"system.bin missing again", R"({"Game":{"Coin":999}})", [&] { std::filesystem::remove(Data("system.bin")); },
+       "game.bin.corrupt.2", "system.bin is missing"},
+  };
+  std::map<std::string, Bytes> kept;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(Data("game.bin.bak"));
+    std::filesystem::remove(Data("system.bin.bak"));
+    WriteHandBuiltPair(c.json);
+    c.damage();
+    kept[c.copy] = ReadFile(Data("game.bin"));
+
+    engine::LogCapture log;
+    ProbeSaveManager& manager = LaunchProbe();
+    EXPECT_EQ(manager.Game().Coin, 150);
+    EXPECT_TRUE(log.Contains(std::string("game.bin could not be verified (") + c.why + "); kept as " + c.copy,
+                             engine::LogLevel::Warning));
+    // Every copy kept so far, this one and the older ones, holds the bytes it was taken from.
+    for (const auto& [name, bytes] : kept) EXPECT_EQ(ReadFile(Data(name)), bytes) << name;
+    EXPECT_EQ(DecryptedGame(), HandBuiltRecord(kDefaultJson, 1024));
+  }
+}
+
+TEST_F(SaveSystemTest, ARepairFromTheBackupKeepsTheDamagedFilesAside) {
+  SaveManager& first = Launch();
+  first.Game().Coin = 300;
+  first.Save();
+  first.Game().Coin = 400;
+  first.Save();
+  Bytes game = ReadFile(Data("game.bin"));
+  game[40] ^= 0x01;
+  WriteFile(Data("game.bin"), game);
+  const Bytes system = ReadFile(Data("system.bin"));
+
+  SaveManager& second = Launch();
+  EXPECT_EQ(second.Game().Coin, 300);
+  EXPECT_EQ(ReadFile(Data("game.bin.corrupt")), game);
+  EXPECT_EQ(ReadFile(Data("system.bin.corrupt")), system);
 }
 
 TEST_F(SaveSystemTest, NoLogLineOrTraceEventCarriesTheKeyOrTheIv) {

@@ -11,6 +11,7 @@
 #include "engine/PerWorld.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <climits>
 #include <fstream>
@@ -243,6 +244,31 @@ TEST_F(SqliteSettingsStoreTest, AForeignTableLayoutIsTreatedAsDamaged) {
   SqliteSettingsStore s(path_);
   EXPECT_TRUE(log.Contains("is unreadable", engine::LogLevel::Error));
   EXPECT_FALSE(s.HasKey("x"));
+}
+
+TEST_F(SqliteSettingsStoreTest, AStoredFloatOutOfRangeIsLoggedAndReadsAsTheDefault) {
+  {
+    SqliteSettingsStore s(path_);
+    s.SetFloat("huge", 1.0f);
+    s.SetFloat("tiny", 1.0f);
+    s.SetFloat("fine", 2.5f);
+    ASSERT_TRUE(s.Save());
+  }
+  // Another writer of the file put values there that no float holds.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE settings SET value = 1e300 WHERE key = 'huge';"
+                             "UPDATE settings SET value = -1e300 WHERE key = 'tiny';",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  engine::LogCapture log;
+  SqliteSettingsStore s(path_);
+  EXPECT_EQ(s.GetFloat("huge", 4.0f), 4.0f);
+  EXPECT_EQ(s.GetFloat("tiny", 4.0f), 4.0f);
+  EXPECT_EQ(s.GetFloat("fine"), 2.5f);
+  EXPECT_TRUE(log.Contains("'huge' holds 1e+300, out of range for a float", engine::LogLevel::Warning));
+  EXPECT_TRUE(log.Contains("'tiny'", engine::LogLevel::Warning));
 }
 
 TEST_F(SqliteSettingsStoreTest, ASaveThatStorageRefusesIsLoggedAndKeepsTheValuesInMemory) {
