@@ -12,6 +12,7 @@
 //                         })
 //                         TESSEL_REGISTER(Player)            // nothing to configure
 
+#include "engine/SourceLocation.h"
 #include "engine/Registry.h"
 
 #include <functional>
@@ -101,7 +102,7 @@ class ComponentRegistry {
   // Throws RegistryError when a class of that short name is registered already.
   static ComponentClass& Define(std::string name, std::string ns, ComponentClass::Factory factory,
                                 unsigned hooks, const ComponentClass* base,
-                                std::source_location where = std::source_location::current());
+                                engine::SourceLocation where = engine::SourceLocation::Current());
   // By short class name ("SaveManager") or full name ("tessel::core::SaveManager"); null when unknown.
   static const ComponentClass* Find(std::string_view name);
   static const std::vector<const ComponentClass*>& All();
@@ -176,7 +177,7 @@ ComponentClass::Factory FactoryOf() {
   }                                                                                                      \
   const ::engine::ComponentClass& Type::StaticClass() {                                                  \
     static const ::engine::ComponentClass& cls = [] () -> ::engine::ComponentClass& {                   \
-      const auto where = std::source_location::current();                                               \
+      const auto where = engine::SourceLocation::Current();                                               \
       ::engine::ComponentClass& defined = ::engine::RegisterAtStartup([&]() -> ::engine::ComponentClass& { \
         return ::engine::ComponentRegistry::Define(#Type, ::engine::detail::NamespaceOf<Type>(),         \
                                                    ::engine::detail::FactoryOf<Type>(),                  \
