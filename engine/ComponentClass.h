@@ -30,6 +30,7 @@ enum HookBits : unsigned {
   kHookUpdate = 1u << 1,
   kHookLateUpdate = 1u << 2,
   kHookContacts = 1u << 3,  // any of the OnCollision*2D / OnTrigger*2D hooks
+  kHookOnGUI = 1u << 4,
   kHookAll = 0xffffffffu,
 };
 
