@@ -9,7 +9,7 @@ void EffectSystem::PoolData::VisitFields(engine::FieldVisitor& visitor) {
 
 void EffectSystem::Start() {
   for (const PoolData& data : _Prefabs) {
-    auto pool = std::make_unique<EffectPool>(data.Prefab.Get(), transform());
+    auto pool = std::make_shared<EffectPool>(data.Prefab.Get(), transform());
     // One batch of Num: every instance is made now.
     pool->PreloadAsync(data.Num, std::max(data.Num, 1)).Subscribe();
     _Pooler.push_back(std::move(pool));
@@ -24,7 +24,7 @@ void EffectSystem::OnDestroy() {
 engine::GameObject* EffectSystem::Activate(int type, engine::Vector3 worldPosition, engine::Vector3 rotation,
                                            engine::Transform* parent) {
   if (type < 0 || type >= PoolCount()) return nullptr;
-  EffectPool* pool = _Pooler[static_cast<std::size_t>(type)].get();
+  std::shared_ptr<EffectPool> pool = _Pooler[static_cast<std::size_t>(type)];
   EffectBase* effect = pool->Rent();
   if (!effect) return nullptr;
   engine::Transform* t = effect->transform();
@@ -33,10 +33,10 @@ engine::GameObject* EffectSystem::Activate(int type, engine::Vector3 worldPositi
   if (parent) t->SetParent(parent, true);
   engine::Ref<EffectSystem> self(this);
   engine::Ref<EffectBase> rented(effect);
-  effect->OnFinished = [self, rented, type] {
-    if (!self || !rented || type >= self->PoolCount()) return;
-    rented->transform()->SetParent(self->transform(), true);
-    self->_Pooler[static_cast<std::size_t>(type)]->Return(rented.Get());
+  effect->OnFinished = [self, rented, pool] {
+    if (!rented) return;
+    if (self) rented->transform()->SetParent(self->transform(), true);
+    pool->Return(rented.Get());
   };
   return effect->gameObject();
 }

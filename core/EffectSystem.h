@@ -40,7 +40,8 @@ class EffectSystem : public Singleton<EffectSystem> {
   int PoolCount() const { return static_cast<int>(_Pooler.size()); }
 
  private:
-  std::vector<std::unique_ptr<EffectPool>> _Pooler;
+  // Shared with the rented effects, which go back to their pool (destroyed, once it is disposed).
+  std::vector<std::shared_ptr<EffectPool>> _Pooler;
 };
 
 }  // namespace tessel::core::effect

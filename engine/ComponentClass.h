@@ -151,6 +151,7 @@ ComponentClass::Factory FactoryOf() {
     return TESSEL_HOOK_BIT(Type, FixedUpdate, ::engine::kHookFixedUpdate) |                              \
            TESSEL_HOOK_BIT(Type, Update, ::engine::kHookUpdate) |                                        \
            TESSEL_HOOK_BIT(Type, LateUpdate, ::engine::kHookLateUpdate) |                                \
+           TESSEL_HOOK_BIT(Type, OnGUI, ::engine::kHookOnGUI) |                                           \
            TESSEL_HOOK_BIT(Type, OnCollisionEnter2D, ::engine::kHookContacts) |                          \
            TESSEL_HOOK_BIT(Type, OnCollisionStay2D, ::engine::kHookContacts) |                           \
            TESSEL_HOOK_BIT(Type, OnCollisionExit2D, ::engine::kHookContacts) |                           \
