@@ -92,9 +92,8 @@ void BuildInit(engine::Scene&) {
   // The fader keeps itself alive across loads.
   engine::GameObject::Create("FadeManager")->AddComponent<core::FadeManager>();
 
-  engine::GameObject* pause = engine::GameObject::Create("TimeScaler");
-  pause->AddComponent<utility::TimeScaler>();
-  pause->AddComponent<utility::DontDestroy>();
+  // The boot scene's own pause keeper; it goes with the scene, as every scene's does.
+  engine::GameObject::Create("TimeScaler")->AddComponent<utility::TimeScaler>();
 
   engine::GameObject::Create("Resolution")->AddComponent<utility::Resolution>();
 
