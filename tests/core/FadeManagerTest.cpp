@@ -116,9 +116,9 @@ TEST_F(Fader, APausedGameHoldsTheFadeAndAZeroLengthFadeEndsAtOnce) {
 
 TEST_F(Fader, TheFaderSurvivesLoadsAndALaterOneGoes) {
   EXPECT_EQ(fader->gameObject()->GetScene(), world.KeepAliveScene());
-  auto* later = GameObject::Create("FadeManager")->AddComponent<FadeManager>();
+  Ref<FadeManager> later(GameObject::Create("FadeManager")->AddComponent<FadeManager>());
   world.Step();
-  EXPECT_TRUE(later->IsDestroyed());
+  EXPECT_FALSE(later);
   EXPECT_EQ(FadeManager::Instance(), fader);
 }
 

@@ -151,10 +151,10 @@ TEST_F(StagePopupsWithoutSound, NoSoundManagerStillOpensThePopups) {
 TEST(UIManager, ALaterManagerDestroysItsOwnObject) {
   World world(0.05);
   UIManager* first = tessel::test::MakePopupManager();
-  UIManager* second = tessel::test::MakePopupManager();
+  Ref<UIManager> second(tessel::test::MakePopupManager());
   world.Step();
   EXPECT_EQ(UIManager::Instance(), first);
-  EXPECT_TRUE(second->IsDestroyed() || second->IsDestroyPending());
+  EXPECT_FALSE(second);
 }
 
 }  // namespace
