@@ -38,6 +38,7 @@ enum HookBits : unsigned {
   kHookUpdate = 1u << 1,
   kHookLateUpdate = 1u << 2,
   kHookContacts = 1u << 3,  // any of the OnCollision*2D / OnTrigger*2D hooks
+  kHookOnGUI = 1u << 4,
   kHookAll = 0xffffffffu,
 };
 
@@ -168,6 +169,7 @@ ComponentClass::Factory FactoryOf() {
     return TESSEL_HOOK_BIT(Type, FixedUpdate, ::engine::kHookFixedUpdate) |                              \
            TESSEL_HOOK_BIT(Type, Update, ::engine::kHookUpdate) |                                        \
            TESSEL_HOOK_BIT(Type, LateUpdate, ::engine::kHookLateUpdate) |                                \
+           TESSEL_HOOK_BIT(Type, OnGUI, ::engine::kHookOnGUI) |                                           \
            TESSEL_HOOK_BIT(Type, OnCollisionEnter2D, ::engine::kHookContacts) |                          \
            TESSEL_HOOK_BIT(Type, OnCollisionStay2D, ::engine::kHookContacts) |                           \
            TESSEL_HOOK_BIT(Type, OnCollisionExit2D, ::engine::kHookContacts) |                           \
