@@ -2,6 +2,7 @@
 
 #include "app/Script.h"
 #include "engine/Engine.h"
+#include "platform/Application.h"
 #include "platform/SettingsStore.h"
 
 #include <fmt/format.h>
@@ -159,6 +160,7 @@ int RunPlay(const RunOptions& options) {
       }
       if (script) script->BeforeFrame(world);
       world.Step();
+      if (platform::Application::QuitRequested()) break;
     }
     engine::Trace::Emit("run", fmt::format("end frames={}", engine::Time::FrameCount()));
   }
