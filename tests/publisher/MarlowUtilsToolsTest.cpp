@@ -32,7 +32,7 @@ TEST_F(MarlowUtilsToolsTest, RandomIdsUseTheAlphabetAndRepeatWithTheSeed) {
   ASSERT_EQ(id.size(), 32u);
   for (char c : id) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << id;
   EXPECT_NE(MarlowUtilsTools::GenerateRandomNumber(32), id);
-  engine::World again;  // the same seed: the same first id
+  Relaunch();  // the same seed: the same first id
   EXPECT_EQ(MarlowUtilsTools::GenerateRandomNumber(32), id);
 }
 
@@ -88,7 +88,7 @@ TEST_F(MarlowUtilsToolsTest, FlagsStartOverAtEveryLaunch) {
   MarlowUtilsTools::ToTopFlg = 2;
   MarlowUtilsTools::_ShowAllStages = false;
   MarlowUtilsTools::_hasShowedStartCross = true;
-  engine::World relaunch;
+  Relaunch();
   EXPECT_EQ(MarlowUtilsTools::HasAchiveSavePointNo, 0);
   EXPECT_FALSE(MarlowUtilsTools::hasGetHintThisLevel);
   EXPECT_EQ(MarlowUtilsTools::failCountN, 0);

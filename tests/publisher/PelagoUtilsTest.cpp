@@ -100,7 +100,8 @@ TEST_F(PelagoUtilsTest, DeviceIdAndGroupUploadGoThroughNewHelpers) {
   PelagoUtils::SendGroup2Server("Client_A");
   EXPECT_EQ(sdk->Described(), (std::vector<std::string>{"helper#1 <init>()", "helper#1 GetDeviceID()",
                                                          "helper#2 <init>()", "helper#2 ReceiveGameGroupId(\"Client_A\")"}));
-  engine::World plain;  // the null SDK answers no id
+  Relaunch();
+  tessel::publisher::sdk::PublisherSdk::SetCurrent(nullptr);  // a plain run's null SDK answers no id
   EXPECT_EQ(PelagoUtils::GetDeviceId(), "");
 }
 
@@ -114,8 +115,8 @@ TEST_F(PelagoUtilsTest, OnlineValuesFallBackToTheirDefaults) {
       {nullptr, "7", 7}, {"", "7", 7}, {"12", "12", 12}, {"seven", "seven", 0}, {" 3 ", " 3 ", 3}, {"2.5", "2.5", 0},
   };
   for (const Case& c : kCases) {
-    engine::World relaunch;
-    auto& scripted = tessel::publisher::sdk::ScriptedPublisherSdk::Install();
+    Relaunch();
+    auto& scripted = *sdk;
     if (c.online) scripted.SetOnlineParam("Advrecovery", c.online);
     EXPECT_EQ(PelagoUtils::OnlineParametersString(StaticOnlineParams::Advrecovery), c.text);
     EXPECT_EQ(PelagoUtils::OnlineParametersInt(StaticOnlineParams::Advrecovery), c.number);

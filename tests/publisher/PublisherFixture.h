@@ -21,6 +21,22 @@ class PublisherFixture : public ::testing::Test {
     engine::Trace::SetSink([this](const engine::TraceEvent& e) {
       trace.push_back(std::string(e.kind) + " " + std::string(e.fields));
     });
+    Launch();
+    log = std::make_unique<engine::LogCapture>();
+  }
+  void TearDown() override {
+    log.reset();
+    world.reset();
+    engine::Trace::SetSink(nullptr);
+    engine::Config::ClearValues();
+  }
+
+  // A new launch of the app on a device whose stored settings were wiped.
+  void Relaunch() {
+    world.reset();
+    Launch();
+  }
+  void Launch() {
     world = std::make_unique<engine::World>();
     auto s = std::make_unique<platform::MemorySettingsStore>();
     store = s.get();
@@ -29,13 +45,6 @@ class PublisherFixture : public ::testing::Test {
     clock = c.get();
     platform::Clock::SetInstance(std::move(c));
     sdk = &publisher::sdk::ScriptedPublisherSdk::Install();
-    log = std::make_unique<engine::LogCapture>();
-  }
-  void TearDown() override {
-    log.reset();
-    world.reset();
-    engine::Trace::SetSink(nullptr);
-    engine::Config::ClearValues();
   }
 
   // The trace lines of one kind, without the kind.
