@@ -21,7 +21,6 @@ const bool kDefaults = [] {
   engine::Config::SetDefault(Application::kVersionKey, "1.0.0");
   engine::Config::SetDefault(Application::kIdentifierKey, "com.example.tessel");
   engine::Config::SetDefault(Application::kDeviceModelKey, "Android Phone");
-  engine::Config::SetDefault(Application::kSystemLanguageKey, "English");
   return true;
 }();
 
@@ -44,7 +43,8 @@ std::string SchemeOf(std::string_view url) {
 std::string Application::Version() { return engine::Config::GetString(kVersionKey); }
 std::string Application::Identifier() { return engine::Config::GetString(kIdentifierKey); }
 std::string Application::DeviceModel() { return engine::Config::GetString(kDeviceModelKey); }
-std::string Application::SystemLanguage() { return engine::Config::GetString(kSystemLanguageKey); }
+// No built-in default: when unset, the game's language lookup falls back to the run's culture.
+std::string Application::SystemLanguage() { return engine::Config::GetString(kSystemLanguageKey, "English"); }
 
 bool Application::OpenURL(std::string_view url) {
   std::string scheme = SchemeOf(url);

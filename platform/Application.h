@@ -26,7 +26,8 @@ class Application {
   static RuntimePlatform Platform() { return RuntimePlatform::Android; }
   // The device's model text; "Android Phone" unless set.
   static std::string DeviceModel();
-  // The system language by its English name ("English", "Japanese", "ChineseSimplified"); "English" unless set.
+  // The system language by its English name ("English", "Japanese", "ChineseSimplified"); "English" unless
+  // set (tessel::utility::AppLanguage also reads the run's culture when it is unset).
   static std::string SystemLanguage();
 
   // Hands the link to the system: traced `app open_url <url>`. Only http, https and the store app's own

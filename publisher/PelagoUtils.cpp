@@ -1,5 +1,6 @@
 #include "publisher/PelagoUtils.h"
 
+#include "core/AppLanguage.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
@@ -94,7 +95,12 @@ bool PelagoUtils::isIpad() {
   return begin != std::string::npos && std::string_view(model).substr(begin).starts_with("ipad");
 }
 
-bool PelagoUtils::IsCN() { return Lower(platform::Application::SystemLanguage()).find("chinese") != std::string::npos; }
+bool PelagoUtils::IsCN() {
+  using tessel::utility::SystemLanguage;
+  SystemLanguage language = tessel::utility::AppLanguage::Language();
+  return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
+         language == SystemLanguage::ChineseTraditional;
+}
 
 std::string PelagoUtils::GetDeviceId() { return PelagoNative::NewHelper().Call<std::string>("GetDeviceID"); }
 

@@ -48,7 +48,7 @@ class PelagoUtils {
   // ---- device and native SDK ----
   // The device model, lower-cased and trimmed, starts with "ipad".
   static bool isIpad();
-  // The system language's name, lower-cased, contains "chinese".
+  // The system language is one of the Chinese ones.
   static bool IsCN();
   // The native helper's device id (several ids may stand joined by ","); "" for none.
   static std::string GetDeviceId();

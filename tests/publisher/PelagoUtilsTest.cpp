@@ -83,7 +83,7 @@ TEST_F(PelagoUtilsTest, DeviceChecks) {
   const Case kCases[] = {
       {"Android Phone", "English", false, false},
       {"  iPad7,5 ", "ChineseSimplified", true, true},
-      {"my ipad", "Chinese", false, true},
+      {"my ipad", "ChineseTraditional", false, true},
       {"IPAD", "Japanese", true, false},
   };
   for (const Case& c : kCases) {
