@@ -7,13 +7,15 @@ PLAY_ARGS  ?=
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -G Ninja -DTESSEL_WERROR=ON
 
-.PHONY: deps build build-asan play test test-plain test-asan bench clean
+.PHONY: deps configure build build-asan play test test-plain test-asan bench clean
 
 deps:
 	@scripts/setup-deps
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
@@ -21,7 +23,9 @@ build-asan: deps
 		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-play: build
+# Builds the runner alone, not the test programs.
+play: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tessel
 	@mkdir -p $(DATA)
 	$(BUILD)/app/tessel play --data $(DATA) $(PLAY_ARGS)
 

@@ -3,6 +3,7 @@
 #include "app/Script.h"
 #include "engine/Engine.h"
 #include "platform/Application.h"
+#include "platform/Random.h"
 #include "platform/SettingsStore.h"
 
 #include <fmt/format.h>
@@ -89,7 +90,12 @@ bool Configure(const RunOptions& options, std::string& error) {
     }
     engine::Config::Set(setting.substr(0, eq), setting.substr(eq + 1));
   }
-  if (options.seed) engine::Config::Set(engine::Config::kSeed, std::to_string(*options.seed));
+  // Without a seed every run (every install) draws its own; the trace shows it, so the run can be replayed.
+  if (options.seed) {
+    engine::Config::Set(engine::Config::kSeed, std::to_string(*options.seed));
+  } else if (!engine::Config::Find(engine::Config::kSeed)) {
+    engine::Config::Set(engine::Config::kSeed, std::to_string(platform::Random::EntropySeed()));
+  }
   return true;
 }
 
@@ -139,6 +145,7 @@ int RunPlay(const RunOptions& options) {
   int exitCode = 0;
   {
     engine::World world;
+    engine::Trace::Emit("run", fmt::format("seed={}", platform::Random::ConfiguredSeed()));
     double frameTime = world.FrameTime();
     long long frames = 0;
     if (options.frames) {

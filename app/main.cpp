@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   frames->excludes(seconds);
   play->add_option("--script", options.scriptPath,
                    "Input script, one command a line (wait 1.5s, wait 30f, and the input commands)");
-  play->add_option("--seed", options.seed, "Seed of the random generator; the same seed gives the same run");
+  play->add_option("--seed", options.seed, "Seed of the random generator; the same seed gives the same run (default: a fresh one, shown in the trace)");
   play->add_option("--trace", options.tracePath, "Write the trace to this file instead of standard output");
   play->add_option("--trace-format", options.traceFormat, "text (default) or jsonl")
       ->check(CLI::IsMember({"text", "jsonl"}));

@@ -31,8 +31,15 @@ void MuteSound::Refresh() {
 
 void MuteSound::VisitFields(engine::FieldVisitor& visitor) {
   Super::VisitFields(visitor);
-  engine::Sprite::Field(visitor, "_Sprite0", _Sprite[0]);
-  engine::Sprite::Field(visitor, "_Sprite1", _Sprite[1]);
+  // One array field of two entries; a scene that lists fewer leaves the rest empty.
+  std::size_t count = visitor.BeginList("_Sprite", _Sprite.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const engine::Sprite* sprite = i < _Sprite.size() ? _Sprite[i] : nullptr;
+    engine::Sprite::Field(visitor, "", sprite);
+    if (i < _Sprite.size()) _Sprite[i] = sprite;
+  }
+  for (std::size_t i = count; i < _Sprite.size(); ++i) _Sprite[i] = nullptr;
+  visitor.EndList();
 }
 
 TESSEL_REGISTER(MuteSound, "tessel::app::manager", {})

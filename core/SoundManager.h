@@ -36,6 +36,10 @@ class SoundManager : public core::SoundSystem {
   // The live sound manager, or null.
   static SoundManager* Instance();
 
+  // The base's by-number calls stay callable through the manager (the popups play their sounds so).
+  using SoundSystem::PlayBgm;
+  using SoundSystem::PlaySe;
+  using SoundSystem::SoundMute;
   void PlayBgm(Bgm id, float time);
   int PlaySe(Se id);
   void StopSe(Se id, int index);

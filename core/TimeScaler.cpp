@@ -1,46 +1,52 @@
 #include "core/TimeScaler.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tessel::utility {
 namespace {
 
-engine::Ref<TimeScaler> _Instance;
-int _Count = 0;
+// The keepers alive, oldest first; the last one is the live keeper. Each keeps its own count.
+std::vector<engine::Ref<TimeScaler>> gKeepers;
 
-const engine::ResetOnNewWorld kReset([] {
-  _Instance.Reset();
-  _Count = 0;
-});
+const engine::ResetOnNewWorld kReset([] { gKeepers.clear(); });
 
 }  // namespace
 
-TimeScaler* TimeScaler::Instance() { return _Instance.Get(); }
+TimeScaler* TimeScaler::Instance() {
+  std::erase_if(gKeepers, [](const engine::Ref<TimeScaler>& k) { return !k; });
+  return gKeepers.empty() ? nullptr : gKeepers.back().Get();
+}
 
-int TimeScaler::Count() { return _Count; }
+int TimeScaler::Count() {
+  TimeScaler* keeper = Instance();
+  return keeper ? keeper->_Count : 0;
+}
 
 void TimeScaler::Pause() {
-  if (!_Instance) return;
-  if (_Count == 0) engine::Time::SetTimeScale(0);
-  ++_Count;
+  TimeScaler* keeper = Instance();
+  if (!keeper) return;
+  if (keeper->_Count == 0) engine::Time::SetTimeScale(0);
+  ++keeper->_Count;
 }
 
 void TimeScaler::Resume() {
-  if (!_Instance) return;
-  _Count = std::max(_Count - 1, 0);
-  if (_Count == 0) engine::Time::SetTimeScale(1);
+  TimeScaler* keeper = Instance();
+  if (!keeper) return;
+  keeper->_Count = std::max(keeper->_Count - 1, 0);
+  if (keeper->_Count == 0) engine::Time::SetTimeScale(1);
 }
 
 void TimeScaler::Awake() {
   // A later keeper takes over with a count of its own.
-  _Instance.Reset(this);
+  gKeepers.emplace_back(this);
   _Count = 0;
   Resume();
 }
 
 void TimeScaler::OnDestroy() {
-  // A keeper that was already replaced leaves the live one in place, or every later pause would be lost.
-  if (_Instance.Get() == this) _Instance.Reset();
+  // The latest keeper still alive keeps the role, with its own count; the time scale stays as it is.
+  std::erase_if(gKeepers, [this](const engine::Ref<TimeScaler>& k) { return !k || k.Get() == this; });
 }
 
 TESSEL_REGISTER(TimeScaler, "tessel::utility", {})

@@ -1,7 +1,8 @@
 #pragma once
 // TimeScaler: the nested pause of the game clock. The clock stops at the first pause and runs again only
-// when every pause has been released. The count lives with the live keeper; without one, Pause and Resume
-// do nothing.
+// when every pause has been released. Keepers are scene data: each pausing scene holds one, and none
+// survives a load. The latest keeper alive is the live one and the count lives with it; when it goes, the
+// latest one still alive takes the role back with its own count. Without one, Pause and Resume do nothing.
 
 #include "engine/Engine.h"
 
@@ -23,6 +24,9 @@ class TimeScaler : public engine::MonoBehaviour {
 
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  int _Count = 0;  // pauses of this keeper not yet released
 };
 
 }  // namespace tessel::utility

@@ -28,15 +28,20 @@ void Timer::Update() {
   if (IsDestroyPending()) return;
   _Timer -= engine::Time::DeltaTime();
   if (_Timer > 0) return;
-  // Destruction is deferred to the end of the frame, so asking for it first changes nothing the callback
-  // sees, and a callback that throws cannot make the timer fire again.
-  if (_IsDestroyGo) {
-    engine::Destroy(gameObject());
-  } else {
-    engine::Destroy(this);
-  }
+  // Call back, then destroy; the callback is taken first, so one that throws cannot fire again, and the
+  // timer goes even then.
   Callback callback = std::move(_Callback);
   _Callback = nullptr;
+  struct DestroyAfter {
+    Timer& timer;
+    ~DestroyAfter() {
+      if (timer._IsDestroyGo) {
+        engine::Destroy(timer.gameObject());
+      } else {
+        engine::Destroy(&timer);
+      }
+    }
+  } destroyAfter{*this};
   if (callback) callback();
 }
 

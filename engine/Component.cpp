@@ -17,8 +17,8 @@ const std::string& Component::Tag() const { return gameObject_->Tag(); }
 
 bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
 
-bool Component::SendMessage(std::string_view method, MessageArg arg) const {
-  return gameObject_->SendMessage(method, std::move(arg));
+bool Component::SendMessage(std::string_view method, MessageArg arg, SendMessageOptions options) const {
+  return gameObject_->SendMessage(method, std::move(arg), options);
 }
 
 bool Component::IsActiveAndEnabled() const {

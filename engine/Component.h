@@ -43,7 +43,8 @@ class Component : public Object {
   T* GetComponentInParent(bool includeInactive = false) const;
 
   // The engine's by-name call to every component of this component's object.
-  bool SendMessage(std::string_view method, MessageArg arg = {}) const;
+  bool SendMessage(std::string_view method, MessageArg arg = {},
+                   SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
 
   // Enabled flag of a Behaviour; plain components are always enabled.
   bool Enabled() const { return enabled_; }

@@ -24,6 +24,8 @@ class Component;
 
 // The argument of a by-name call: none, bool, int, float or string.
 using MessageArg = std::variant<std::monostate, bool, int, float, std::string>;
+// Whether a by-name call that reaches no receiver logs an error.
+enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
 enum HookBits : unsigned {
   kHookFixedUpdate = 1u << 0,

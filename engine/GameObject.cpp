@@ -59,51 +59,83 @@ Component* GameObject::GetComponent(std::string_view className) const {
   return nullptr;
 }
 
-bool GameObject::SendMessage(std::string_view method, MessageArg arg) {
-  std::vector<Ref<Component>> receivers;
+Component* GameObject::GetComponent(const ComponentClass& cls) const {
   for (const auto& c : components_) {
-    if (c->GetClass().FindMethod(method)) receivers.emplace_back(c.get());
+    if (c->GetClass().IsA(cls)) return c.get();
   }
-  for (auto& ref : receivers) {
+  return nullptr;
+}
+
+namespace {
+// By-name calls: disabled components still receive; inactive objects have no receivers. The list is made
+// before the first call, and a receiver destroyed meanwhile is skipped.
+void CollectReceivers(GameObject& go, std::string_view method, std::vector<Ref<Component>>& out,
+                      bool evenInactive = false) {
+  if (!evenInactive && !go.ActiveInHierarchy()) return;
+  for (const auto& c : go.Components()) {
+    if (c->GetClass().FindMethod(method)) out.emplace_back(c.get());
+  }
+}
+
+bool CallReceivers(const std::vector<Ref<Component>>& receivers, std::string_view method, const MessageArg& arg,
+                   SendMessageOptions options, const char* what) {
+  if (receivers.empty()) {
+    if (options == SendMessageOptions::RequireReceiver) Log::Errorf("{} {} has no receiver!", what, method);
+    return false;
+  }
+  for (const auto& ref : receivers) {
     Component* c = ref.Get();
     if (!c) continue;
-    World::Guard(c, "SendMessage", [&] { (*c->GetClass().FindMethod(method))(*c, arg); });
+    World::Guard(c, what, [&] { (*c->GetClass().FindMethod(method))(*c, arg); });
   }
-  return !receivers.empty();
+  return true;
+}
+}  // namespace
+
+bool GameObject::SendMessage(std::string_view method, MessageArg arg, SendMessageOptions options) {
+  std::vector<Ref<Component>> receivers;
+  CollectReceivers(*this, method, receivers);
+  return CallReceivers(receivers, method, arg, options, "SendMessage");
 }
 
-void GameObject::BroadcastMessage(std::string_view method, MessageArg arg) {
-  std::vector<Ref<GameObject>> tree;
-  ForEachInTree([&](GameObject& go) { tree.emplace_back(&go); }, true);
-  for (auto& go : tree) {
-    if (go) go->SendMessage(method, arg);
+bool GameObject::CallPersistent(std::string_view method, const MessageArg& arg) {
+  std::vector<Ref<Component>> receivers;
+  CollectReceivers(*this, method, receivers, true);
+  return CallReceivers(receivers, method, arg, SendMessageOptions::RequireReceiver, "Persistent call");
+}
+
+void GameObject::BroadcastMessage(std::string_view method, MessageArg arg, SendMessageOptions options) {
+  std::vector<Ref<Component>> receivers;
+  ForEachInTree([&](GameObject& go) { CollectReceivers(go, method, receivers); }, false);
+  CallReceivers(receivers, method, arg, options, "BroadcastMessage");
+}
+
+namespace {
+// Whether the object's own name and its ancestors' names, read upward, are the path's parts read backward;
+// a rooted path must also end at a root.
+bool MatchesPath(const GameObject& go, std::string_view path, bool rooted) {
+  const Transform* t = go.transform();
+  while (true) {
+    size_t slash = path.rfind('/');
+    std::string_view part = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (!t || t->gameObject()->Name() != part) return false;
+    t = t->Parent();
+    if (slash == std::string_view::npos) return !rooted || !t;
+    path = path.substr(0, slash);
   }
 }
+}  // namespace
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
+  bool rooted = !nameOrPath.empty() && nameOrPath.front() == '/';
+  if (rooted) nameOrPath.remove_prefix(1);
+  if (nameOrPath.empty()) return nullptr;
   GameObject* found = nullptr;
-  if (nameOrPath.find('/') == std::string_view::npos) {
-    World::Current().ForEachObject(
-        [&](GameObject& go) {
-          if (!found && go.Name() == nameOrPath) found = &go;
-        },
-        false);
-    return found;
-  }
-  if (nameOrPath.front() == '/') nameOrPath.remove_prefix(1);
-  size_t slash = nameOrPath.find('/');
-  std::string_view rootName = nameOrPath.substr(0, slash);
-  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
-  World& world = World::Current();
-  auto tryScene = [&](Scene* scene) {
-    for (GameObject* root : scene->GetRootGameObjects()) {
-      if (found || root->Name() != rootName || !root->ActiveInHierarchy()) continue;
-      Transform* t = rest.empty() ? root->transform() : root->transform()->Find(rest);
-      if (t && t->gameObject()->ActiveInHierarchy()) found = t->gameObject();
-    }
-  };
-  tryScene(world.KeepAliveScene());
-  for (Scene* scene : world.LoadedScenes()) tryScene(scene);
+  World::Current().ForEachObject(
+      [&](GameObject& go) {
+        if (!found && MatchesPath(go, nameOrPath, rooted)) found = &go;
+      },
+      false);
   return found;
 }
 

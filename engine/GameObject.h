@@ -57,14 +57,23 @@ class GameObject final : public Object {
   T* GetComponentInParent(bool includeInactive = false) const;
   // By short class name, subclasses included.
   Component* GetComponent(std::string_view className) const;
+  // By registered class, subclasses included.
+  Component* GetComponent(const ComponentClass& cls) const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-  // Calls `method` on every component of this object that registered it; true when one did.
-  bool SendMessage(std::string_view method, MessageArg arg = {});
-  // SendMessage to this object and every descendant.
-  void BroadcastMessage(std::string_view method, MessageArg arg = {});
+  // Calls `method` on every component of this object that registered it, enabled or not; an inactive object
+  // has none. True when one did; with none, an error is logged unless the options say otherwise.
+  bool SendMessage(std::string_view method, MessageArg arg = {},
+                   SendMessageOptions options = SendMessageOptions::RequireReceiver);
+  // An editor-bound call of a UI event: like SendMessage, but it reaches the object's components whether
+  // or not the object is active, as bound calls do.
+  bool CallPersistent(std::string_view method, const MessageArg& arg);
+  // SendMessage to this object and every active descendant.
+  void BroadcastMessage(std::string_view method, MessageArg arg = {},
+                        SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
-  // An active object by name, or by path from a root ("Canvas/Root"); null when none.
+  // An active object by name or by path: "Mid/Leaf" matches a "Leaf" under a "Mid" at any depth, "/Top/Leaf"
+  // only from a root. Null when none.
   static GameObject* Find(std::string_view nameOrPath);
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);

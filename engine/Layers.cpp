@@ -4,16 +4,18 @@
 
 namespace engine {
 namespace {
+std::array<std::string, LayerMask::kCount> BuiltInNames() {
+  std::array<std::string, LayerMask::kCount> n;
+  n[0] = "Default";
+  n[1] = "TransparentFX";
+  n[2] = "Ignore Raycast";
+  n[4] = "Water";
+  n[5] = "UI";
+  return n;
+}
+
 std::array<std::string, LayerMask::kCount>& Names() {
-  static std::array<std::string, LayerMask::kCount> names = [] {
-    std::array<std::string, LayerMask::kCount> n;
-    n[0] = "Default";
-    n[1] = "TransparentFX";
-    n[2] = "Ignore Raycast";
-    n[4] = "Water";
-    n[5] = "UI";
-    return n;
-  }();
+  static std::array<std::string, LayerMask::kCount> names = BuiltInNames();
   return names;
 }
 }  // namespace
@@ -36,5 +38,7 @@ void LayerMask::Define(int layer, std::string_view name) {
   if (layer < 0 || layer >= kCount) return;
   Names()[static_cast<size_t>(layer)] = std::string(name);
 }
+
+void LayerMask::ResetNames() { Names() = BuiltInNames(); }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ class LayerMask {
     return mask;
   }
   static void Define(int layer, std::string_view name);
+  // Back to the engine's built-in names only (each new World, before the project's names).
+  static void ResetNames();
 
  private:
   static int Bit(int layer) { return layer < 0 ? 0 : static_cast<int>(1u << layer); }

@@ -3,6 +3,7 @@
 #include "engine/Config.h"
 #include "engine/Log.h"
 #include "engine/MonoBehaviour.h"
+#include "engine/ProjectSettings.h"
 #include "engine/Resets.h"
 #include "engine/RoutineRecord.h"
 #include "engine/Trace.h"
@@ -36,6 +37,7 @@ void World::Init(double frameTime) {
   time_.fixedDeltaTime = static_cast<float>(Config::GetNumber("fixed_delta_time", 0.02));
   Object::ResetInstanceIds();
   Resets::RunAll();
+  ProjectSettings::Apply();
   keepAlive_ = NewScene("DontDestroyOnLoad", -1, kSceneKeepAlive);
   keepAlive_->loaded_ = true;
   templates_ = NewScene("Templates", -1, kSceneTemplates);
@@ -791,7 +793,7 @@ void World::AddInvoke(MonoBehaviour& owner, std::string_view method, float delay
     return;
   }
   invokes_.push_back(Invocation{Ref<MonoBehaviour>(&owner), std::string(method), time_.time + std::max(0.0f, delay),
-                                repeatRate, false});
+                                repeatRate, false, time_.frameCount});
 }
 
 void World::CancelInvokes(const MonoBehaviour& owner, std::string_view method, bool all) {
@@ -811,7 +813,7 @@ void World::RunInvokes() {
   size_t count = invokes_.size();
   for (size_t i = 0; i < count; ++i) {
     if (invokes_[i].cancelled || !invokes_[i].owner) continue;
-    if (invokes_[i].due > time_.time + kTimeEpsilon) continue;
+    if (invokes_[i].due > time_.time + kTimeEpsilon || invokes_[i].frame == time_.frameCount) continue;
     MonoBehaviour* owner = invokes_[i].owner.Get();
     // Looked up before the call (which may add invokes and move the list), so no copy of the name is made.
     const auto* invoker = owner->GetClass().FindMethod(invokes_[i].method);

@@ -160,6 +160,7 @@ class World {
     double due;
     float repeat;
     bool cancelled;
+    int frame;  // the frame it was made in: it fires at the earliest in the next one
   };
   struct HookEntry {
     Component* component;

@@ -117,7 +117,10 @@ DateTime DateTime::AddSeconds(double seconds) const {
   return AddTicks(static_cast<std::int64_t>(ticks));
 }
 
-std::optional<DateTime> DateTime::ParseRfc1123(std::string_view s) {
+namespace {
+
+// "Sun, 06 Nov 1994 08:49:37" at the front of `s`, which is left after the seconds.
+std::optional<DateTime> ReadRfc1123(std::string_view& s) {
   int dayOfWeek = -1;
   for (int i = 0; i < 7; ++i) {
     if (s.substr(0, 3) == kDayNames[i]) dayOfWeek = i;
@@ -133,25 +136,17 @@ std::optional<DateTime> DateTime::ParseRfc1123(std::string_view s) {
   if (month == 0) return std::nullopt;
   s.remove_prefix(3);
   if (!Literal(s, " ") || !Digits(s, 4, year) || !Literal(s, " ") || !Digits(s, 2, hour) || !Literal(s, ":") ||
-      !Digits(s, 2, minute) || !Literal(s, ":") || !Digits(s, 2, second) || !Literal(s, " GMT") || !s.empty()) {
+      !Digits(s, 2, minute) || !Literal(s, ":") || !Digits(s, 2, second)) {
     return std::nullopt;
   }
-  auto date = FromParts(year, month, day, hour, minute, second);
+  auto date = DateTime::FromParts(year, month, day, hour, minute, second);
   // A weekday that contradicts the date means the text is not what it claims to be.
   if (!date || date->DayOfWeek() != dayOfWeek) return std::nullopt;
   return date;
 }
 
-std::string DateTime::ToRfc1123() const {
-  return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} GMT", kDayNames[DayOfWeek()], Day(),
-                     kMonthNames[Month() - 1], Year(), Hour(), Minute(), Second());
-}
-
-std::string DateTime::ToIso8601() const {
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
-}
-
-std::optional<DateTime> DateTime::ParseIso8601(std::string_view s) {
+// "1994-11-06T08:49:37" with an optional ".fff..." fraction at the front of `s`, which is left after it.
+std::optional<DateTime> ReadIso8601(std::string_view& s) {
   int year, month, day, hour, minute, second;
   if (!Digits(s, 4, year) || !Literal(s, "-") || !Digits(s, 2, month) || !Literal(s, "-") || !Digits(s, 2, day) ||
       !Literal(s, "T") || !Digits(s, 2, hour) || !Literal(s, ":") || !Digits(s, 2, minute) || !Literal(s, ":") ||
@@ -169,10 +164,69 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view s) {
     if (places == 0) return std::nullopt;
     for (; places < 7; ++places) fraction *= 10;
   }
-  if (!s.empty()) return std::nullopt;
-  auto date = FromParts(year, month, day, hour, minute, second);
+  auto date = DateTime::FromParts(year, month, day, hour, minute, second);
   if (!date) return std::nullopt;
   return date->AddTicks(fraction);
+}
+
+// A numeric zone offset, "+0900", "-05:30" (`colon`: ':' allowed between hours and minutes) or "+09" (`bare`:
+// hours alone allowed); seconds east of UTC. The whole of `s` must be the offset.
+std::optional<std::int64_t> ReadOffset(std::string_view s, bool colon, bool bare) {
+  if (s.empty() || (s[0] != '+' && s[0] != '-')) return std::nullopt;
+  int sign = s[0] == '-' ? -1 : 1;
+  s.remove_prefix(1);
+  int hours = 0, minutes = 0;
+  if (!Digits(s, 2, hours)) return std::nullopt;
+  if (!(bare && s.empty())) {
+    if (colon) Literal(s, ":");
+    if (!Digits(s, 2, minutes)) return std::nullopt;
+  }
+  if (!s.empty() || hours > 23 || minutes > 59) return std::nullopt;
+  return sign * (hours * 3600 + minutes * 60);
+}
+
+}  // namespace
+
+std::optional<DateTime> DateTime::ParseRfc1123(std::string_view s) {
+  auto date = ReadRfc1123(s);
+  if (!date || !Literal(s, " GMT") || !s.empty()) return std::nullopt;
+  return date;
+}
+
+std::optional<DateTime> DateTime::ParseUtc(std::string_view s) {
+  std::optional<std::int64_t> offset;
+  std::string_view rest = s;
+  std::optional<DateTime> local = ReadRfc1123(rest);
+  if (local) {
+    if (!Literal(rest, " ")) return std::nullopt;
+    if (rest == "GMT" || rest == "UT" || rest == "UTC" || rest == "Z") {
+      offset = 0;
+    } else {
+      offset = ReadOffset(rest, false, false);
+    }
+  } else {
+    rest = s;
+    local = ReadIso8601(rest);
+    if (!local) return std::nullopt;
+    offset = rest == "Z" ? std::optional<std::int64_t>(0) : ReadOffset(rest, true, true);
+  }
+  if (!offset) return std::nullopt;
+  return local->AddTicks(-*offset * kTicksPerSecond);
+}
+
+std::string DateTime::ToRfc1123() const {
+  return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} GMT", kDayNames[DayOfWeek()], Day(),
+                     kMonthNames[Month() - 1], Year(), Hour(), Minute(), Second());
+}
+
+std::string DateTime::ToIso8601() const {
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
+}
+
+std::optional<DateTime> DateTime::ParseIso8601(std::string_view s) {
+  auto date = ReadIso8601(s);
+  if (!date || !s.empty()) return std::nullopt;
+  return date;
 }
 
 }  // namespace platform

@@ -69,6 +69,10 @@ class DateTime {
   std::string ToIso8601() const;
   // That form, with an optional ".fff..." fraction; empty on anything else.
   static std::optional<DateTime> ParseIso8601(std::string_view text);
+  // A date that names its zone, as UTC: the RFC 1123 form ending in "GMT", "UT", "UTC", "Z" or a numeric
+  // offset ("+0900"), or ISO 8601 ending in "Z" or an offset ("+09:00", "+0900", "+09"). Empty on anything
+  // else, a date without a zone included.
+  static std::optional<DateTime> ParseUtc(std::string_view text);
 
  private:
   std::int64_t ticks_ = 0;

@@ -3,6 +3,8 @@
 #include "engine/Config.h"
 #include "engine/Resets.h"
 
+#include <random>
+
 namespace platform {
 namespace {
 engine::ResetOnNewWorld gReset([] { Random::InitState(Random::ConfiguredSeed()); });
@@ -10,6 +12,11 @@ engine::ResetOnNewWorld gReset([] { Random::InitState(Random::ConfiguredSeed());
 
 std::uint32_t Random::ConfiguredSeed() {
   return static_cast<std::uint32_t>(engine::Config::GetInt(engine::Config::kSeed, 0));
+}
+
+std::uint32_t Random::EntropySeed() {
+  std::random_device device;
+  return static_cast<std::uint32_t>(device());
 }
 
 RandomGenerator& Random::Generator() {

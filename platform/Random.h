@@ -1,6 +1,7 @@
 #pragma once
 // Random: the process-wide generator, as the engine's static Random. Each new World seeds it again from
-// engine::Config "seed" (0 when unset), so the same seed gives the same run.
+// engine::Config "seed" (0 when unset, as in tests), so the same seed gives the same run. The runner sets
+// the seed from EntropySeed when none is given, so two installs never share a sequence.
 
 #include "platform/RandomGenerator.h"
 
@@ -20,6 +21,8 @@ class Random {
 
   // The seed of the run: Config "seed", taken modulo 2^32.
   static std::uint32_t ConfiguredSeed();
+  // A fresh seed from the system's entropy source.
+  static std::uint32_t EntropySeed();
   static RandomGenerator& Generator();
 };
 

@@ -83,9 +83,8 @@ void BuildInit(engine::Scene&) {
   text->AddComponent<utility::TextData>()->_Json = kTextTable;
   text->AddComponent<utility::DontDestroy>();
 
-  engine::GameObject* pause = engine::GameObject::Create("TimeScaler");
-  pause->AddComponent<utility::TimeScaler>();
-  pause->AddComponent<utility::DontDestroy>();
+  // The boot scene's own pause keeper; it goes with the scene, as every scene's does.
+  engine::GameObject::Create("TimeScaler")->AddComponent<utility::TimeScaler>();
 
   engine::GameObject::Create("Resolution")->AddComponent<utility::Resolution>();
 

@@ -10,10 +10,10 @@ float Counter() { return engine::Time::RealtimeSinceStartup(); }
 
 platform::DateTime DeviceNow() { return platform::Clock::Instance().Now(); }
 
-// The HTTP date form first, then the general forms of the run's culture. A date without a zone counts as
-// UTC, as the server's dates are.
+// A date that names its zone first (the HTTP date form, numeric offsets, ISO 8601), then the general forms
+// of the run's culture. A date without a zone counts as UTC, as the server's dates are.
 std::optional<platform::DateTime> ParseServerDate(std::string_view text) {
-  std::optional<platform::DateTime> utc = platform::DateTime::ParseRfc1123(text);
+  std::optional<platform::DateTime> utc = platform::DateTime::ParseUtc(text);
   if (!utc) utc = platform::Culture::Current().ParseDateTime(text);
   if (!utc) utc = platform::Culture::Invariant().ParseDateTime(text);
   if (!utc) return std::nullopt;

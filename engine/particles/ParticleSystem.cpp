@@ -197,7 +197,7 @@ void ParticleSystem::Finish() {
     case ParticleSystemStopAction::None: break;
     case ParticleSystemStopAction::Disable: gameObject()->SetActive(false); break;
     case ParticleSystemStopAction::Destroy: Destroy(gameObject()); break;
-    case ParticleSystemStopAction::Callback: gameObject()->SendMessage("OnParticleSystemStopped"); break;
+    case ParticleSystemStopAction::Callback: gameObject()->SendMessage("OnParticleSystemStopped", {}, SendMessageOptions::DontRequireReceiver); break;
   }
 }
 

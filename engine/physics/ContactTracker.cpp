@@ -83,13 +83,23 @@ void ContactTracker::Derive(b2World& world) {
       AddEvent(Phase::Exit, pairs_[o++], events_);
       AddEvent(Phase::Enter, next_[n++], enters_);
     } else {
-      AddEvent(Phase::Stay, next_[n++], stays_);
+      // A pair at rest, with no body of it awake (a static body never is), gets no stays until one wakes.
+      if (AnyBodyAwake(next_[n])) AddEvent(Phase::Stay, next_[n], stays_);
+      ++n;
       ++o;
     }
   }
   events_.insert(events_.end(), enters_.begin(), enters_.end());
   events_.insert(events_.end(), stays_.begin(), stays_.end());
   pairs_.swap(next_);
+}
+
+bool ContactTracker::AnyBodyAwake(const Pair& pair) const {
+  for (std::uint32_t t = pair.firstTouch; t < pair.firstTouch + pair.touchCount; ++t) {
+    const b2Contact* c = touches_[t].contact;
+    if (c->GetFixtureA()->GetBody()->IsAwake() || c->GetFixtureB()->GetBody()->IsAwake()) return true;
+  }
+  return false;
 }
 
 void ContactTracker::AddEvent(Phase phase, const Pair& pair, std::vector<Event>& into) {

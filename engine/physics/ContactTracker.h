@@ -2,8 +2,9 @@
 // ContactTracker: turns Box2D's touching contacts into the engine's contact callbacks. After each step it
 // gathers the pairs of colliders that touch (a pair of compound colliders counts once), keyed by the two
 // colliders' instance ids, and compares them with the pairs of the step before: a new pair is an Enter, a
-// kept one a Stay, a lost one an Exit. Because the pairs are keyed by collider and not by Box2D contact,
-// rebuilding a shape or switching a body type, which remakes Box2D's contacts, causes no Exit and Enter.
+// kept one a Stay (only while a body of the pair is awake), a lost one an Exit. Because the pairs are keyed
+// by collider and not by Box2D contact, rebuilding a shape or switching a body type, which remakes Box2D's
+// contacts, causes no Exit and Enter.
 // A collider that leaves the simulation (disabled, deactivated, destroyed) ends its pairs at once.
 // Internal to engine/physics.
 
@@ -78,6 +79,7 @@ class ContactTracker {
 
   static std::uint64_t KeyOf(const Collider2D* a, const Collider2D* b);
   void AddEvent(Phase phase, const Pair& pair, std::vector<Event>& into);
+  bool AnyBodyAwake(const Pair& pair) const;
   // Calls one side's callbacks. `negate` turns the stored a-to-b normals toward side a.
   void Send(Phase phase, bool trigger, Collider2D& self, Collider2D& other, Rigidbody2D* selfBody,
             Rigidbody2D* otherBody, const ContactPoint2D* points, std::uint32_t pointCount, bool negate,

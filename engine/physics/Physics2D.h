@@ -5,9 +5,9 @@
 // time: "gravity_x" (0) and "gravity_y" (-9.81) in world units/s^2; "physics_velocity_iterations" (8),
 // "physics_position_iterations" (3); "physics_queries_hit_triggers" (true);
 // "physics_queries_start_in_colliders" (true); "physics_auto_sync_transforms" (true);
-// "physics_callbacks_on_disable" (true); and "physics_ignore_layers", the layer pairs that never collide,
-// as "A:B,C:D" with layer names or numbers ("Hidden:vsPlayer,8:9"). The step length is
-// Time::FixedDeltaTime().
+// "physics_callbacks_on_disable" (true); and "physics_ignore_layers", layer pairs that never collide on top
+// of the project's collision matrix (ProjectSettings), as "A:B,C:D" with layer names or numbers
+// ("Hidden:vsPlayer,8:9"). The step length is Time::FixedDeltaTime().
 //
 // Query order (deterministic): ray casts by distance; at equal distance, and for point and area queries, by
 // the collider's world z, smallest first (nearest a camera looking along +z), then the most recently

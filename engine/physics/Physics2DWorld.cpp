@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
+#include "engine/ProjectSettings.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -102,7 +103,8 @@ Physics2DWorld::Physics2DWorld() {
   settings_.queriesStartInColliders = Config::GetBool("physics_queries_start_in_colliders", true);
   settings_.autoSyncTransforms = Config::GetBool("physics_auto_sync_transforms", true);
   settings_.callbacksOnDisable = Config::GetBool("physics_callbacks_on_disable", true);
-  collisionMasks_.fill(0xffffffffu);
+  // The project's matrix, then the configuration's ignored pairs on top.
+  collisionMasks_ = ProjectSettings::Current().collisionMasks;
   std::string ignored = Config::GetString("physics_ignore_layers");
   size_t start = 0;
   while (start < ignored.size()) {

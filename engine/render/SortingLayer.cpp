@@ -1,41 +1,63 @@
 #include "engine/render/SortingLayer.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace engine {
 namespace {
-std::vector<std::string>& Layers() {
-  static std::vector<std::string> layers{"Default"};
+
+struct Layers {
+  std::vector<std::string> byId{"Default"};   // index: id
+  std::vector<std::string> order{"Default"};  // back to front
+};
+
+Layers& All() {
+  static Layers layers;
   return layers;
 }
-int IndexOf(std::string_view name) {
-  const auto& layers = Layers();
-  for (size_t i = 0; i < layers.size(); ++i) {
-    if (layers[i] == name) return static_cast<int>(i);
-  }
-  return -1;
+
+int IndexIn(const std::vector<std::string>& list, std::string_view name) {
+  auto it = std::find(list.begin(), list.end(), name);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
+
 }  // namespace
 
 int SortingLayer::Define(std::string_view name) {
-  int index = IndexOf(name);
-  if (index >= 0) return index;
-  Layers().emplace_back(name);
-  return static_cast<int>(Layers().size()) - 1;
+  Layers& layers = All();
+  int id = IndexIn(layers.byId, name);
+  if (id >= 0) return id;
+  layers.byId.emplace_back(name);
+  layers.order.emplace_back(name);
+  return static_cast<int>(layers.byId.size()) - 1;
 }
 
-int SortingLayer::NameToID(std::string_view name) {
-  int index = IndexOf(name);
-  return index < 0 ? 0 : index;
+void SortingLayer::SetOrder(const std::vector<std::string>& backToFront) {
+  Layers& layers = All();
+  layers.order.clear();
+  for (const std::string& name : backToFront) {
+    if (!name.empty() && IndexIn(layers.order, name) < 0) layers.order.push_back(name);
+  }
+  if (IndexIn(layers.order, "Default") < 0) layers.order.insert(layers.order.begin(), "Default");
+  layers.byId = {"Default"};
+  for (const std::string& name : layers.order) {
+    if (name != "Default") layers.byId.push_back(name);
+  }
 }
+
+int SortingLayer::NameToID(std::string_view name) { return std::max(IndexIn(All().byId, name), 0); }
 
 std::string SortingLayer::IDToName(int id) {
-  const auto& layers = Layers();
-  return id >= 0 && id < static_cast<int>(layers.size()) ? layers[static_cast<size_t>(id)] : std::string();
+  const auto& byId = All().byId;
+  return id >= 0 && id < static_cast<int>(byId.size()) ? byId[static_cast<size_t>(id)] : std::string();
 }
 
-int SortingLayer::GetLayerValueFromName(std::string_view name) { return NameToID(name); }
+int SortingLayer::GetLayerValueFromName(std::string_view name) {
+  const auto& order = All().order;
+  int position = IndexIn(order, name);
+  int defaultPosition = IndexIn(order, "Default");
+  return position < 0 ? 0 : position - defaultPosition;
+}
 
-bool SortingLayer::IsValid(std::string_view name) { return IndexOf(name) >= 0; }
+bool SortingLayer::IsValid(std::string_view name) { return IndexIn(All().byId, name) >= 0; }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // ExecuteEvents: delivers one event to the components of an object that implement its handler
 // interface, in component order; GetEventHandler finds the nearest object at or above that has one.
-// Exceptions from handlers are logged with the object's name and the delivery goes on.
+// Exceptions from handlers are logged with the object's name and the delivery goes on. UI events check each
+// handler as its turn comes (Execute); stage events fix the list first (ExecuteListed).
 //
 //   ExecuteEvents::Execute<IPointerClickHandler>(go, [&](auto& h) { h.OnPointerClick(data); });
 
@@ -41,6 +42,24 @@ class ExecuteEvents {
       World::Guard(c, "event handler", [&] { call(*handler); });
     }
     return handled;
+  }
+
+  // Like Execute, but the handlers are listed before the first call: a handler that disables another, or
+  // deactivates the object, does not stop the later ones of this delivery, and one enabled or added
+  // meanwhile does not join it. A handler destroyed meanwhile is skipped.
+  template <class Handler, class F>
+  static bool ExecuteListed(GameObject* object, F&& call) {
+    if (!object || object->IsDestroyed()) return false;
+    std::vector<Ref<Component>> listed;
+    for (const auto& c : object->Components()) {
+      if (dynamic_cast<Handler*>(c.get()) && ShouldSendTo(*c)) listed.emplace_back(c.get());
+    }
+    for (const auto& ref : listed) {
+      Component* c = ref.Get();
+      if (!c) continue;
+      World::Guard(c, "event handler", [&] { call(*dynamic_cast<Handler*>(c)); });
+    }
+    return !listed.empty();
   }
 
   template <class Handler>

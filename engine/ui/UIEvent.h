@@ -63,7 +63,7 @@ class UIEvent {
       if constexpr (sizeof...(Args) == 1) {
         if (std::holds_alternative<std::monostate>(arg)) arg = ToArg(args...);
       }
-      World::Guard(target, call.method.c_str(), [&] { target->SendMessage(call.method, arg); });
+      World::Guard(target, call.method.c_str(), [&] { target->CallPersistent(call.method, arg); });
     }
   }
 

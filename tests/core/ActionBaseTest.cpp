@@ -175,6 +175,41 @@ TEST(Timer, TimerOnAnObjectRemovesOnlyItself) {
   EXPECT_TRUE(IsAlive(host));
 }
 
+TEST(Timer, CallsBackBeforeItAsksForItsDestructionAndGoesEvenWhenTheCallbackThrows) {
+  World world;
+  struct Case {
+    const char* what;
+    bool onObject;  // Timer::Set(go, ...): only the component goes
+    bool throws;
+  };
+  for (const Case& c : {Case{"own object", false, false}, Case{"on a host", true, false},
+                        Case{"own object, throwing", false, true}, Case{"on a host, throwing", true, true}}) {
+    SCOPED_TRACE(c.what);
+    GameObject* host = GameObject::Create("host");
+    int calls = 0;
+    bool timerPendingInCallback = true, objectPendingInCallback = true;
+    Timer* timer = nullptr;
+    auto callback = [&] {
+      ++calls;
+      timerPendingInCallback = timer->IsDestroyPending();
+      objectPendingInCallback = timer->gameObject()->IsDestroyPending();
+      if (c.throws) throw std::runtime_error("callback failed");
+    };
+    timer = c.onObject ? Timer::Set(host, 0, callback) : Timer::Set(0, callback);
+    Ref<Timer> alive = timer;
+    Ref<GameObject> object = timer->gameObject();
+    LogCapture log;
+    world.StepFrames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(timerPendingInCallback);
+    EXPECT_FALSE(objectPendingInCallback);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(static_cast<bool>(object), c.onObject);
+    EXPECT_EQ(log.Contains("callback failed", LogLevel::Error), c.throws);
+    Destroy(host);
+  }
+}
+
 TEST(Timer, CallReArmsWithNewValues) {
   World world;
   Ref<GameObject> host = GameObject::Create("host");

@@ -35,6 +35,33 @@ TEST(SaveManagerTextTest, NormalTicketsAreWrittenAsTheTotalWithTheBaseBeside) {
   EXPECT_NE(json.find(R"("TicketNormalRaw":7,)"), std::string::npos) << json;
 }
 
+// The list records' members, by name and in order, as the save file holds them; written out by hand so that
+// a renamed or reordered member fails here.
+TEST(SaveManagerTextTest, ListRecordsWriteTheirMembersByNameInOrder) {
+  SaveManager::SaveData data;
+  data.Game.Shop = {{3, true, false}, {0, false, true}};
+  SaveManager::StageData stage;
+  stage.IsRelease = true;
+  stage.IsEnter = true;
+  stage.CheckPointNo = 2;
+  stage.StarCoin = {1, 3};
+  data.Game.Stage = {SaveManager::StageData{}, stage};
+  SaveManager::NotAcceptedData prize;
+  prize.Code = "P01";
+  prize.Name = "Cap";
+  prize.Id = 4;
+  prize.Ticks = 638000000000000000;
+  data.Gacha.NotAccepted = {prize};
+  const std::string json = data.ToJson();
+  const char* golden[] = {
+      R"("Shop":[{"Index":3,"IsReleased":true,"IsSet":false},{"Index":0,"IsReleased":false,"IsSet":true}])",
+      R"("Stage":[{"IsRelease":false,"IsClear":false,"IsEnter":false,"CheckPointNo":0,"StarCoin":[]},)"
+      R"({"IsRelease":true,"IsClear":false,"IsEnter":true,"CheckPointNo":2,"StarCoin":[1,3]}])",
+      R"("NotAccepted":[{"Code":"P01","Name":"Cap","Id":4,"Ticks":638000000000000000}])",
+  };
+  for (const char* text : golden) EXPECT_NE(json.find(text), std::string::npos) << text << "\n" << json;
+}
+
 class SaveManagerTest : public SaveFixture {};
 
 // Saved texts as other versions or hands may have written them, and what each loads as.

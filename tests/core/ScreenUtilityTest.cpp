@@ -158,6 +158,63 @@ TEST(AnchorFooter, PlacesTheFooterByDensityAndSafeArea) {
   }
 }
 
+// Screens other than 1080 wide at fractional densities: the margins are truncated before they are
+// converted, and each adjuster converts in its own direction (pixels to reference units for the safe area,
+// reference units to pixels for the footer's margin).
+TEST(SafeAreaSetter, ConvertsTruncatedMarginsToReferenceUnitsOnScreensOfAnyWidth) {
+  struct Case {
+    const char* name;
+    int w, h;
+    float density;
+    bool scaling;
+    float localY;
+    float height, moved;
+  };
+  const Case cases[] = {
+      // 720 wide, density 2.625: margins 115.5 and 89.25 px -> 115 and 89 -> x1.5 -> 172 and 133 units.
+      {"720, scaling", 720, 1600, 2.625f, true, 0, 1920 - 305, 133 - 172},
+      {"720, top", 720, 1600, 2.625f, false, 300, 1920, -172},
+      {"720, bottom", 720, 1600, 2.625f, false, -300, 1920, 133},
+      // 1440 wide, density 2.75: margins 121 and 93.5 px -> 121 and 93 -> x0.75 -> 90 and 69 units.
+      {"1440, scaling", 1440, 3200, 2.75f, true, 0, 1920 - 159, 69 - 90},
+      {"1440, bottom", 1440, 3200, 2.75f, false, -300, 1920, 69},
+  };
+  for (const Case& c : cases) {
+    Device device(c.w, c.h, c.density);
+    RectTransform* panel = Panel(c.localY);
+    panel->gameObject()->AddComponent<SafeAreaSetter>()->_IsScaling = c.scaling;
+    const float before = panel->AnchoredPosition().y;
+    panel->gameObject()->SetActive(true);
+    EXPECT_EQ(panel->SizeDelta().y, c.height) << c.name;
+    EXPECT_EQ(panel->AnchoredPosition().y - before, c.moved) << c.name;
+  }
+}
+
+TEST(AnchorFooter, ConvertsTheTruncatedFooterMarginToPixelsOnScreensOfAnyWidth) {
+  struct Case {
+    int w, h;
+    float density;
+    float expected;
+  };
+  const Case cases[] = {
+      // Tall: 2.75 x 250 x 1080/1440 + (int)(1440/1080 x (int)93.5) = 515.625 + 124.
+      {1440, 3200, 2.75f, 515.625f + 124},
+      // Tall: 2.625 x 250 x 1080/720 + (int)(720/1080 x (int)89.25) = 984.375 + 59.
+      {720, 1600, 2.625f, 984.375f + 59},
+      // Not tall: 2.75 x 250 x 1920/2400.
+      {1440, 2400, 2.75f, 550},
+  };
+  for (const Case& c : cases) {
+    Device device(c.w, c.h, c.density);
+    GameObject::Create("Resolution")->AddComponent<Resolution>();
+    RectTransform* panel = Panel(0, 77);
+    panel->gameObject()->AddComponent<AnchorFooter>();
+    panel->gameObject()->SetActive(true);
+    device.world.Step();
+    EXPECT_FLOAT_EQ(panel->AnchoredPosition().y, c.expected) << c.w << "x" << c.h;
+  }
+}
+
 TEST(CanvasAspectSetter, MatchesWidthOnTallScreensThenGoes) {
   for (int height : {2160, 1920}) {
     Device device(1080, height);

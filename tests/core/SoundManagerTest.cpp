@@ -6,6 +6,7 @@
 #include "core/SaveManager.h"
 #include "core/TextData.h"
 #include "core/TimeScaler.h"
+#include "engine/SceneDump.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -318,6 +319,39 @@ TEST_F(SoundTest, SceneComponentsPlayThroughTheManagerAndShowInTheTrace) {
   EXPECT_NE(trace[1].find("play clip=bgm_menu"), std::string::npos) << trace[1];
   EXPECT_EQ(SoundManager::Instance()->PlayingBgm(), 1);
   EXPECT_TRUE(se->SendMessage("Play"));  // the binding buttons use
+}
+
+TEST_F(SoundTest, TheBaseCallsByNumberWorkThroughTheManager) {
+  Launch();
+  SoundManager* sound = Manager();
+  // The popups play the decide and cancel sounds by number, without random variants.
+  EXPECT_EQ(sound->PlaySe(static_cast<int>(Se::Decide)), 0);
+  EXPECT_EQ(sound->PlaySe(static_cast<int>(Se::DieEnemy2)), 0);
+  for (std::size_t row = 20; row <= 24; ++row) {
+    EXPECT_EQ(sound->SeSources()[row][0]->IsPlaying(), row == 20) << row;  // no variant drawn
+  }
+  sound->PlayBgm(static_cast<int>(Bgm::Menu), 0);
+  EXPECT_EQ(sound->PlayingBgm(), static_cast<int>(Bgm::Menu));
+  sound->SoundMute(true);
+  EXPECT_TRUE(sound->SeSources()[0][0]->Mute());
+  EXPECT_FALSE(sound->Mute());  // the base call sets the sources only, not the stored switch
+  sound->SoundMute(false);
+  EXPECT_FALSE(sound->SeSources()[0][0]->Mute());
+}
+
+TEST_F(SoundTest, TheMuteIconsAreOneArrayField) {
+  Launch();
+  GameObject* go = GameObject::Create("ButtonMute");
+  auto* mute = go->AddComponent<MuteSound>();
+  mute->_Sprite = {Sprite::Get("sound_on"), Sprite::Get("sound_off")};
+  std::string dump = SceneDump::Write(*go);
+  EXPECT_NE(dump.find("_Sprite = [2]"), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("_Sprite0"), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("_Sprite1"), std::string::npos) << dump;
+  GameObject* copy = Instantiate(go);
+  auto* copied = copy->GetComponent<MuteSound>();
+  EXPECT_EQ(copied->_Sprite[0], Sprite::Get("sound_on"));
+  EXPECT_EQ(copied->_Sprite[1], Sprite::Get("sound_off"));
 }
 
 TEST_F(SoundTest, MuteButtonTogglesAndShowsTheStoredState) {

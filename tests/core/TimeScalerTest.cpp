@@ -1,5 +1,7 @@
 #include "core/TimeScaler.h"
 
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -78,6 +80,72 @@ TEST(TimeScaler, DestroyedKeeperLeavesTheScaleAsItWas) {
   // The next keeper wakes the clock again.
   MakeKeeper();
   EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+// Scenes that pause hold their own keeper.
+const SceneRegistration kPauseStage("PauseStage", -1, [](Scene&) { MakeKeeper(); });
+const SceneRegistration kPauseOverlay("PauseOverlay", -1, [](Scene&) { MakeKeeper(); });
+const SceneRegistration kQuietScene("QuietScene", -1, [](Scene&) { GameObject::Create("Nothing"); });
+
+TEST(TimeScaler, WhenTheLiveKeeperGoesTheLatestOneAliveKeepsTheRoleWithItsCount) {
+  World world;
+  TimeScaler* first = MakeKeeper();
+  TimeScaler::Pause();
+  TimeScaler* second = MakeKeeper();
+  TimeScaler* third = MakeKeeper();
+  TimeScaler::Pause();
+  Destroy(second->gameObject());
+  world.Step();
+  EXPECT_EQ(TimeScaler::Instance(), third);
+  Destroy(third->gameObject());
+  world.Step();
+  EXPECT_EQ(TimeScaler::Instance(), first);
+  EXPECT_EQ(TimeScaler::Count(), 1);
+  TimeScaler::Resume();
+  EXPECT_EQ(Time::TimeScale(), 1);
+  TimeScaler::Pause();
+  EXPECT_EQ(Time::TimeScale(), 0);
+}
+
+TEST(TimeScaler, KeepersAreSceneDataSoAPauseLeftBehindEndsWithItsScene) {
+  tessel::test::TempFolder data;
+  Config::Set(Config::kDataDir, data.Path().string());
+  {
+    World world;
+    // The boot scene's keeper goes with the boot scene.
+    SceneManager::LoadScene("Init");
+    world.StepFrames(2);
+    ASSERT_NE(TimeScaler::Instance(), nullptr);
+    SceneManager::LoadScene("QuietScene");
+    world.StepFrames(2);
+    EXPECT_EQ(TimeScaler::Instance(), nullptr);
+
+    // A stage paused, then left by a path that sets the scale itself: the next stage starts afresh.
+    SceneManager::LoadScene("PauseStage");
+    world.StepFrames(2);
+    TimeScaler::Pause();
+    TimeScaler::Pause();
+    Time::SetTimeScale(1);
+    SceneManager::LoadScene("PauseStage");
+    world.StepFrames(2);
+    EXPECT_EQ(TimeScaler::Count(), 0);
+    TimeScaler::Pause();
+    EXPECT_EQ(Time::TimeScale(), 0);
+    TimeScaler::Resume();
+    EXPECT_EQ(Time::TimeScale(), 1);
+
+    // An additive scene's keeper takes over while it is loaded; unloading it leaves pausing working.
+    TimeScaler* stage = TimeScaler::Instance();
+    SceneManager::LoadScene("PauseOverlay", LoadSceneMode::Additive);
+    world.StepFrames(2);
+    EXPECT_NE(TimeScaler::Instance(), stage);
+    SceneManager::UnloadSceneAsync("PauseOverlay");
+    world.StepFrames(2);
+    EXPECT_EQ(TimeScaler::Instance(), stage);
+    TimeScaler::Pause();
+    EXPECT_EQ(Time::TimeScale(), 0);
+  }
+  Config::ClearValues();
 }
 
 TEST(TimeScaler, EachWorldStartsWithoutKeeper) {

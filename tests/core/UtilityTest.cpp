@@ -7,7 +7,10 @@
 #include "core/DontDestroy.h"
 #include "core/Event.h"
 #include "core/IEnumerableExtensions.h"
+#include "core/Layer.h"
 #include "core/SimpleRotation.h"
+#include "core/Sorting.h"
+#include "core/Tag.h"
 #include "core/Utility.h"
 
 #include "engine/Engine.h"
@@ -85,6 +88,57 @@ TEST(ConstantsTest, ProcessFlagsStartFalseInEveryNewWorldAndSdkIdentifiersAreSet
   EXPECT_TRUE(app::Define::DisableAdInterstitial(1));
   EXPECT_FALSE(app::Define::DisableAdInterstitial(0));
   EXPECT_FALSE(app::Define::DisableAdInterstitial(-1));
+}
+
+TEST(ConstantsTest, TheFixedNumbersAndNamesHoldTheirValues) {
+  struct Number {
+    const char* name;
+    int value, expected;
+  };
+  const Number numbers[] = {
+      {"InitialSetCoin", app::Define::InitialSetCoin, 150},
+      {"HintSetCoin", app::Define::HintSetCoin, 100},
+      {"InitialReleaseStageCount", app::Define::InitialReleaseStageCount, 3},
+      {"ClearReleaseStageCount", app::Define::ClearReleaseStageCount, 3},
+      {"ReviewClearCount", app::Define::ReviewClearCount, 5},
+      {"Ad::InterstitialHubCount", app::Define::Ad::InterstitialHubCount, 2},
+      {"Ad::InterstitialGameOverCount", app::Define::Ad::InterstitialGameOverCount, 4},
+      {"Ad::InterstitialGameClearCount", app::Define::Ad::InterstitialGameClearCount, 2},
+  };
+  for (const Number& n : numbers) EXPECT_EQ(n.value, n.expected) << n.name;
+  EXPECT_FLOAT_EQ(Utility::ClickInterval, 0.1f);
+  EXPECT_EQ(Utility::UNIX_EPOCH, *platform::DateTime::FromParts(1970, 1, 1));
+
+  struct Name {
+    std::string_view value, expected;
+  };
+  const Name names[] = {
+      {app::Tag::Unknown, "Untagged"},         {app::Tag::Camera, "MainCamera"},
+      {app::Tag::Ground, "Ground"},            {app::Tag::Vehicle, "Vehicle"},
+      {app::Tag::Gimmick, "Gimmick"},          {app::Tag::Dead, "Dead"},
+      {app::Tag::Goal, "Goal"},                {app::Tag::Hide, "Hide"},
+      {app::Tag::Mushroom, "Mushroom"},        {app::Tag::Machine, "Machine"},
+      {app::Tag::Stage, "Stage"},              {app::Tag::Player, "Player"},
+      {app::Tag::PlayerDummy, "PlayerDummy"},  {app::Tag::Gacha, "Gacha"},
+      {app::Tag::Bonus, "Bonus"},              {app::Tag::Collection, "Collection"},
+      {app::Tag::Campaign, "Campaign"},        {app::Tag::Share, "Share"},
+      {app::Tag::Enemy, "Enemy"},              {app::Tag::Turn, "Turn"},
+      {app::Tag::StarCoin, "StarCoin"},        {app::Tag::Top::Prefix, "Top/"},
+      {app::Tag::Top::Logo, "Top/Logo"},       {app::Tag::Canvas::Prefix, "Canvas/"},
+      {app::Tag::Canvas::Root, "Canvas/Root"}, {app::Tag::Canvas::Hud, "Canvas/Hud"},
+      {app::Tag::GameClear::Prefix, "GameClear/"}, {app::Tag::GameClear::Root, "GameClear/Root"},
+      {app::Tag::GameClear::Back, "GameClear/Back"}, {app::Tag::GameClear::Next, "GameClear/Next"},
+      {app::Tag::GameClear::Twitter, "GameClear/Twitter"}, {app::Tag::GameOver::Prefix, "GameOver/"},
+      {app::Tag::GameOver::Root, "GameOver/Root"},
+      {app::Layer::Zone, "Zone"},              {app::Layer::Gimmick, "Gimmick"},
+      {app::Layer::Default, "Default"},        {app::Layer::Hidden, "Hidden"},
+      {app::Layer::vsDefault, "vsDefault"},    {app::Layer::Ignore, "Ignore Raycast"},
+      {app::Layer::vsPlayer, "vsPlayer"},
+  };
+  for (const Name& n : names) EXPECT_EQ(n.value, n.expected);
+  const std::string_view order[] = {"Bg", "Default", "Character", "Front", "Effect", "UI"};
+  ASSERT_EQ(app::Sorting::Order.size(), std::size(order));
+  for (std::size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(app::Sorting::Order[i], order[i]) << i;
 }
 
 TEST(EventTest, ListenersRunInOrderAndChangesDuringARunCountFromTheNext) {

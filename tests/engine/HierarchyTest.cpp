@@ -76,6 +76,17 @@ TEST(Hierarchy, SiblingIndexAndLookupsByNamePathTagAndType) {
 
   EXPECT_EQ(GameObject::Find("Canvas/Root/First"), first);
   EXPECT_EQ(GameObject::Find("First"), first);
+  // A path without a leading slash matches at any depth; with it, only from a root.
+  struct PathCase {
+    const char* path;
+    GameObject* found;
+  };
+  for (const PathCase& c : {PathCase{"Root/First", first}, PathCase{"Root/Second", second},
+                            PathCase{"/Canvas/Root/First", first}, PathCase{"/Root/First", nullptr},
+                            PathCase{"/Canvas", canvas}, PathCase{"Canvas/First", nullptr},
+                            PathCase{"Other/Root/First", nullptr}, PathCase{"/", nullptr}}) {
+    EXPECT_EQ(GameObject::Find(c.path), c.found) << c.path;
+  }
   EXPECT_EQ(canvas->transform()->Find("Root/Second"), second->transform());
   EXPECT_EQ(GameObject::FindWithTag("Player"), second);
   EXPECT_EQ(canvas->GetComponentInChildren<LifecycleProbe>(), second->GetComponent<LifecycleProbe>());
@@ -103,6 +114,54 @@ TEST(Hierarchy, MessagesByNameReachRegisteredMethodsOnly) {
   EXPECT_EQ(ComponentRegistry::Find("tessel::test::LifecycleProbe"), &LifecycleProbe::StaticClass());
   EXPECT_TRUE(LifecycleProbe::StaticClass().IsA("MonoBehaviour"));
   EXPECT_EQ(go->GetComponent("Behaviour"), probe);
+}
+
+TEST(Hierarchy, MessagesByNameSkipInactiveObjectsReachDisabledComponentsAndLogWhenUnheard) {
+  World world;
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child", parent->transform());
+  auto* own = parent->AddComponent<LifecycleProbe>();
+  auto* disabled = parent->AddComponent<LifecycleProbe>();
+  auto* below = child->AddComponent<LifecycleProbe>();
+  disabled->SetEnabled(false);
+
+  EXPECT_TRUE(parent->SendMessage("Ping"));
+  EXPECT_EQ(own->pings, 1);
+  EXPECT_EQ(disabled->pings, 1);
+  parent->BroadcastMessage("Ping");
+  EXPECT_EQ(own->pings, 2);
+  EXPECT_EQ(below->pings, 1);
+
+  // An inactive object has no receivers: nothing is called and the unheard call is an error.
+  child->SetActive(false);
+  {
+    LogCapture logs;
+    EXPECT_FALSE(child->SendMessage("Ping"));
+    EXPECT_TRUE(logs.Contains("SendMessage Ping has no receiver!", LogLevel::Error));
+  }
+  parent->BroadcastMessage("Ping");
+  EXPECT_EQ(below->pings, 1);
+  EXPECT_EQ(own->pings, 3);
+  parent->SetActive(false);
+  {
+    LogCapture logs;
+    parent->BroadcastMessage("Ping");
+    EXPECT_TRUE(logs.Contains("BroadcastMessage Ping has no receiver!", LogLevel::Error));
+    EXPECT_FALSE(parent->SendMessage("Ping", {}, SendMessageOptions::DontRequireReceiver));
+    EXPECT_EQ(logs.Lines().size(), 1u);
+  }
+  EXPECT_EQ(own->pings, 3);
+}
+
+TEST(Hierarchy, GetComponentByRegisteredClassCountsSubclasses) {
+  World world;
+  GameObject* go = GameObject::Create("go");
+  auto* early = go->AddComponent<tessel::test::EarlyProbe>();
+  EXPECT_EQ(go->GetComponent(LifecycleProbe::StaticClass()), early);
+  EXPECT_EQ(go->GetComponent(tessel::test::EarlyProbe::StaticClass()), early);
+  EXPECT_EQ(go->GetComponent(*ComponentRegistry::Find("Transform")), go->transform());
+  GameObject* other = GameObject::Create("other");
+  EXPECT_EQ(other->GetComponent(LifecycleProbe::StaticClass()), nullptr);
 }
 
 TEST(Hierarchy, TheDumpListsObjectsComponentsAndFields) {

@@ -372,6 +372,25 @@ TEST_F(Lifecycle, InvokeCallsRegisteredMethodsAfterScaledDelays) {
   EXPECT_EQ(user->log, expected);
 }
 
+TEST_F(Lifecycle, AZeroDelayInvokeMadeInAFrameFiresInTheNextOne) {
+  World world;
+  LifecycleProbe* probe = Probe("probe");
+  std::vector<int> madeAt;
+  probe->onUpdate = [&](LifecycleProbe& p) {
+    if (Time::FrameCount() == 2) {
+      p.Invoke("Ping", 0);
+      madeAt.push_back(p.pings);
+    }
+  };
+  world.StepFrames(2);
+  EXPECT_EQ(madeAt, std::vector<int>{0});
+  EXPECT_EQ(probe->pings, 0);  // not in the frame that made it
+  world.Step();
+  EXPECT_EQ(probe->pings, 1);
+  world.StepFrames(3);
+  EXPECT_EQ(probe->pings, 1);
+}
+
 TEST_F(Lifecycle, RefReadsEmptyOnceTheTargetIsDestroyed) {
   World world;
   GameObject* go = GameObject::Create("go");

@@ -93,5 +93,33 @@ TEST(DateTimeTest, Iso8601TextRoundTrips) {
   }
 }
 
+TEST(DateTimeTest, ZonedDatesReadAsUtcAndOthersAreRefused) {
+  const DateTime utc = *DateTime::FromParts(2024, 2, 29, 23, 30, 0);
+  struct Case {
+    const char* text;
+    std::optional<DateTime> expected;
+  };
+  const Case cases[] = {
+      {"Thu, 29 Feb 2024 23:30:00 GMT", utc},
+      {"Thu, 29 Feb 2024 23:30:00 UT", utc},
+      {"Fri, 01 Mar 2024 08:30:00 +0900", utc},  // the offset moves the day and the month
+      {"Thu, 29 Feb 2024 18:30:00 -0500", utc},
+      {"2024-02-29T23:30:00Z", utc},
+      {"2024-03-01T05:00:00+05:30", utc},
+      {"2024-03-01T05:00:00+0530", utc},
+      {"2024-02-29T21:30:00-02", utc},
+      {"2024-02-29T23:30:00", std::nullopt},           // no zone
+      {"Thu, 29 Feb 2024 23:30:00", std::nullopt},     // no zone
+      {"Thu, 29 Feb 2024 23:30:00 +09", std::nullopt},  // the RFC form has four digits
+      {"2024-02-29T23:30:00+24:00", std::nullopt},
+      {"2024-02-29T23:30:00+09:60", std::nullopt},
+      {"2024-02-29T23:30:00+09:00x", std::nullopt},
+      {"2024-02-29T23:30:00 Z", std::nullopt},
+      {"Fri, 29 Feb 2024 23:30:00 GMT", std::nullopt},  // the weekday contradicts the date
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DateTime::ParseUtc(c.text), c.expected) << c.text;
+}
+
 }  // namespace
 }  // namespace platform

@@ -66,6 +66,35 @@ TEST_F(TimeManagerTest, OnlyTheFirstUsableDateHeaderMovesTheAnchor) {
   EXPECT_NEAR(clock->NowDateTime().SecondsSince(Local(1994, 11, 6, 17, 49, 38)), 0.0, 1e-3);
 }
 
+TEST_F(TimeManagerTest, TheServerDateIsReadInEveryZonedFormAndConvertedToLocalTime) {
+  struct Case {
+    const char* header;
+    DateTime local;  // in Tokyo, 9 hours east of UTC
+  };
+  const DateTime at1749 = Local(1994, 11, 6, 17, 49, 37);
+  const Case cases[] = {
+      {"Sun, 06 Nov 1994 08:49:37 GMT", at1749},
+      {"Sun, 06 Nov 1994 08:49:37 UTC", at1749},
+      {"Sun, 06 Nov 1994 08:49:37 +0000", at1749},
+      {"Sun, 06 Nov 1994 17:49:37 +0900", at1749},
+      {"Sat, 05 Nov 1994 22:19:37 -1030", at1749},
+      {"1994-11-06T08:49:37Z", at1749},
+      {"1994-11-06T08:49:37.250Z", at1749.AddTicks(250 * DateTime::kTicksPerMillisecond)},
+      {"1994-11-06T17:49:37+09:00", at1749},
+      {"1994-11-06T03:19:37-05:30", at1749},
+      {"1994-11-06T10:49:37+0200", at1749},
+      {"1994-11-06T09:49:37+01", at1749},
+      {"1994-11-06T08:49:37", at1749},  // no zone: the server's dates are UTC
+  };
+  for (const Case& c : cases) {
+    TimeManager* clock = TimeManager::CreateInstance();
+    clock->SetDate({{"DATE", c.header}});
+    EXPECT_TRUE(clock->IsBootup()) << c.header;
+    EXPECT_EQ(clock->NowDateTime(), c.local) << c.header;
+    engine::DestroyImmediate(clock->gameObject());  // the next case anchors a fresh manager
+  }
+}
+
 TEST_F(TimeManagerTest, ADateThatCannotBeReadAnchorsToTheDeviceAndEndsTheAnchoring) {
   TimeManager* clock = TimeManager::CreateInstance();
   world_.StepSeconds(4.0);

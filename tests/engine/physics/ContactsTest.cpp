@@ -72,9 +72,17 @@ TEST_F(Contacts, FallingBodyGetsOneEnterThenStaysEveryStepUntilItLeaves) {
       EXPECT_NEAR(e.normal.y, -1, 1e-4);
     }
   }
-  // One stay per side for every step after the Enter's.
+  // One stay per side for every step after the Enter's while the box is awake; it falls asleep at rest
+  // within the 60 steps, and from then on the pair (its other body static) gets none.
   int stays = Count(log, "Box:CollisionStay:Ground");
-  EXPECT_EQ(stays, 60 - enter->frame);
+  EXPECT_TRUE(box->IsSleeping());
+  EXPECT_GT(stays, 10);
+  EXPECT_LT(stays, 60 - enter->frame);
+  int lastStay = 0;
+  for (const auto& e : log) {
+    if (e.Short() == "Box:CollisionStay:Ground") lastStay = std::max(lastStay, e.frame);
+  }
+  EXPECT_EQ(lastStay - enter->frame, stays);  // every step from the Enter on, until it slept
   EXPECT_EQ(Count(log, "Ground:CollisionStay:Box"), stays);
   EXPECT_NEAR(box->transform()->Position().y, 1.0, 0.02);  // resting on the floor
 
@@ -82,6 +90,29 @@ TEST_F(Contacts, FallingBodyGetsOneEnterThenStaysEveryStepUntilItLeaves) {
   box->SetVelocity({0, 10});
   world.StepFrames(30);
   EXPECT_EQ(Transitions(log), (Seq{"Ground:CollisionExit:Box", "Box:CollisionExit:Ground"}));
+}
+
+TEST_F(Contacts, StaysStopWhileNoBodyOfThePairIsAwakeAndComeBackWhenOneWakes) {
+  Ground();
+  Rigidbody2D* box = Probed(MakeBody("Box", {-2, 2}));
+  Rigidbody2D* restless = Probed(MakeBody("Restless", {2, 2}));
+  restless->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+  world.StepFrames(80);
+  ASSERT_TRUE(box->IsSleeping());
+  ASSERT_FALSE(restless->IsSleeping());
+
+  log.clear();
+  world.StepFrames(20);
+  EXPECT_EQ(Count(log, "Box:CollisionStay:Ground"), 0);
+  EXPECT_EQ(Count(log, "Ground:CollisionStay:Box"), 0);
+  // A body that never sleeps keeps its stays coming, step after step.
+  EXPECT_EQ(Count(log, "Restless:CollisionStay:Ground"), 20);
+  EXPECT_TRUE(Transitions(log).empty());  // asleep is still touching: no Exit
+
+  log.clear();
+  box->WakeUp();
+  world.Step();
+  EXPECT_EQ(Count(log, "Box:CollisionStay:Ground"), 1);
 }
 
 TEST(TriggerContacts, TriggerCrossedAtSpeedEntersAndExitsOnce) {

@@ -181,6 +181,13 @@ TEST(Button, ACopyOfAPopupCallsIntoTheCopy) {
   DestroyImmediate(gone);
   EXPECT_TRUE(copyButton->Press());
   EXPECT_EQ(copy->GetComponent<tessel::test::LifecycleProbe>()->pings, 2);
+  // A bound call reaches its target even while the target is inactive, unlike a message by name.
+  GameObject* asleep = GameObject::Create("Asleep");
+  auto* asleepProbe = asleep->AddComponent<tessel::test::LifecycleProbe>();
+  asleep->SetActive(false);
+  close->onClick().AddPersistentCall(asleep, "Ping");
+  EXPECT_TRUE(close->Press());
+  EXPECT_EQ(asleepProbe->pings, 1);
 }
 
 }  // namespace
