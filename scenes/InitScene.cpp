@@ -12,6 +12,7 @@
 #include "core/native/LocalNotificationController.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
+#include "scenes/PublisherBoot.h"
 
 #include <string>
 
@@ -100,6 +101,9 @@ void BuildInit(engine::Scene&) {
   engine::GameObject* notification = engine::GameObject::Create("LocalNotification");
   notification->AddComponent<utility::LocalNotificationController>();
   notification->AddComponent<utility::DontDestroy>();
+
+  // Starts analytics on the first frame; the publisher's managers make their own kept objects.
+  engine::GameObject::Create("PublisherBoot")->AddComponent<PublisherBoot>();
 }
 
 const engine::SceneRegistration kInit("Init", 0, &BuildInit);
