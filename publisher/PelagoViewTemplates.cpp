@@ -2,8 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "publisher/PopupView.h"
+#include "publisher/RetryCountView.h"
 #include "publisher/ReviewView.h"
 
 namespace {
@@ -42,6 +44,19 @@ const engine::TemplateRegistration kReviewView("Pelago/ReviewView", [] {
   Label(root, "Message")->SetText("Enjoying the game? Please rate it.");
   Button(root, "GoButton", root, "OnGoReivew");
   Button(root, "CancelButton", root, "OnCancel");
+  return root;
+});
+
+const engine::TemplateRegistration kRetryCountView("Pelago/RetryCountView", [] {
+  GameObject* root = GameObject::Create("RetryCountView");
+  auto* view = root->AddComponent<RetryCountView>();
+  view->tipsText.Reset(Label(root, "Tips"));
+  view->tipsText.Get()->SetText("Watch a video for a hint?");
+  auto* ring = Child(root, "Progress")->AddComponent<engine::Image>();
+  ring->SetType(engine::Image::Type::Filled);
+  view->progressImg.Reset(ring);
+  view->rewardBtn.Reset(Button(root, "RewardButton", root, "OnRewardClick")->GetComponent<engine::Button>());
+  view->closeBtn.Reset(Button(root, "CloseButton", root, "OnCloseClick")->GetComponent<engine::Button>());
   return root;
 });
 
