@@ -3,6 +3,7 @@
 #include "publisher/ABTestManager.h"
 #include "publisher/Analytics.h"
 #include "publisher/MarlowUtilsTools.h"
+#include "publisher/PelagoAdManager.h"
 #include "publisher/PelagoAnalyticsManager.h"
 
 namespace tessel::scenes {
@@ -10,6 +11,7 @@ namespace tessel::scenes {
 void PublisherBoot::Start() {
   PelagoAnalyticsManager::Instance()->Init();
   MarlowUtilsTools::isCanShowBanner = false;
+  PelagoAdManager::Instance()->Init();
   Analytics::GameAnalytics::Init();
   ABTestManager::Instance()->hasEnterGame = true;
 }

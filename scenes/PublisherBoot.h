@@ -1,6 +1,6 @@
 #pragma once
 // PublisherBoot: the boot scene's start of the publisher services, once per launch on its first frame:
-// analytics, the banner switch off, GameAnalytics, then the mark that the game was entered.
+// analytics, the banner switch off, the ads, GameAnalytics, then the mark that the game was entered.
 
 #include "engine/Engine.h"
 
