@@ -1,5 +1,6 @@
 #pragma once
-// EventCollisionExit: sends its targets when a solid contact with an object of its tag ends (the other side's body object, else its collider's); once unless told otherwise.
+// EventCollisionExit: sends its targets when a solid contact with an object of its tag ends (the other side's body
+// object, else its collider's); once unless told otherwise.
 
 #include "engine/Engine.h"
 #include "stage/event/SensorLatch.h"

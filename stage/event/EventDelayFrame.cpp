@@ -6,7 +6,8 @@
 namespace tessel::app::action::event {
 
 void EventDelayFrame::OnReceive() {
-  rx::TimerFrame(_Delay).Subscribe([targets = _SceneObjects](std::int64_t) { SceneObjectExtension::SendEvent(targets); });
+  rx::TimerFrame(_Delay).Subscribe(
+      [targets = _SceneObjects](std::int64_t) { SceneObjectExtension::SendEvent(targets); });
 }
 
 void EventDelayFrame::VisitFields(engine::FieldVisitor& visitor) {

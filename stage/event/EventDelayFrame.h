@@ -1,5 +1,6 @@
 #pragma once
-// EventDelayFrame: sends its targets `_Delay` frames after each event (each event its own send, made even if the component is gone by then).
+// EventDelayFrame: sends its targets `_Delay` frames after each event (each event its own send, made even if the
+// component is gone by then).
 
 #include "engine/Engine.h"
 #include "stage/IReceiveMessage.h"

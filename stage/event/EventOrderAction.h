@@ -1,5 +1,6 @@
 #pragma once
-// EventOrderAction: sends the next entry of its list at each event while it is enabled, one after the other, and nothing once the list is done.
+// EventOrderAction: sends the next entry of its list at each event while it is enabled, one after the other, and
+// nothing once the list is done.
 
 #include "engine/Engine.h"
 #include "stage/IReceiveMessage.h"

@@ -1,5 +1,7 @@
 #pragma once
-// EventReceive: a busy relay. With no delay it sends its targets at once and drops an event that comes back during those sends; with a delay it sends once `_Delay` seconds of real time later (pauses do not hold it) and drops every event until then.
+// EventReceive: a busy relay. With no delay it sends its targets at once and drops an event that comes back during
+// those sends; with a delay it sends once `_Delay` seconds of real time later (pauses do not hold it) and drops
+// every event until then.
 
 #include "engine/Engine.h"
 #include "stage/IReceiveMessage.h"

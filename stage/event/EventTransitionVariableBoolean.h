@@ -1,5 +1,6 @@
 #pragma once
-// EventTransitionVariableBoolean: sends `_True` or `_False` by the bool variable on `_Variable`; nothing without one.
+// EventTransitionVariableBoolean: sends `_True` or `_False` by the bool variable on `_Variable`; nothing without
+// one.
 
 #include "engine/Engine.h"
 #include "stage/IReceiveMessage.h"

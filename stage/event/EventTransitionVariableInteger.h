@@ -1,5 +1,6 @@
 #pragma once
-// EventTransitionVariableInteger: compares the int variable on `_Variable` with `_Value` and sends `_True` or `_False`; nothing without a variable.
+// EventTransitionVariableInteger: compares the int variable on `_Variable` with `_Value` and sends `_True` or
+// `_False`; nothing without a variable.
 
 #include "engine/Engine.h"
 #include "stage/IReceiveMessage.h"

@@ -1,5 +1,6 @@
 #pragma once
-// EventTriggerEnter: sends its targets when an object with its tag enters its own trigger (its object needs a 2D collider); once unless told otherwise.
+// EventTriggerEnter: sends its targets when an object with its tag enters its own trigger (its object needs a 2D
+// collider); once unless told otherwise.
 
 #include "engine/Engine.h"
 #include "stage/event/SensorLatch.h"

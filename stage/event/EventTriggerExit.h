@@ -1,5 +1,6 @@
 #pragma once
-// EventTriggerExit: sends its targets when an object with its tag leaves its object's trigger; once unless told otherwise.
+// EventTriggerExit: sends its targets when an object with its tag leaves its object's trigger; once unless told
+// otherwise.
 
 #include "engine/Engine.h"
 #include "stage/event/SensorLatch.h"

@@ -1,5 +1,7 @@
 #pragma once
-// EventVariableMoveFloat: moves the float variable on `_Variable` linearly from its value to `_Target` over `_Time` seconds of game time, setting it at every step, then sends `_SceneObject`. Disabling the component cancels the latest such move where it stands.
+// EventVariableMoveFloat: moves the float variable on `_Variable` linearly from its value to `_Target` over
+// `_Time` seconds of game time, setting it at every step, then sends `_SceneObject`. Disabling the component
+// cancels the latest such move where it stands.
 
 #include "engine/Engine.h"
 #include "stage/IReceiveMessage.h"

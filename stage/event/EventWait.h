@@ -1,5 +1,6 @@
 #pragma once
-// EventWait: sends its targets `_Sec` seconds of game time after each event (a pause holds the wait; each event its own send, made even if the component is gone by then).
+// EventWait: sends its targets `_Sec` seconds of game time after each event (a pause holds the wait; each event
+// its own send, made even if the component is gone by then).
 
 #include "engine/Engine.h"
 #include "stage/IReceiveMessage.h"

@@ -68,9 +68,11 @@ TEST_F(SendEvent, FallsBackOneLevelToTheChildrenOnlyWithoutAnEnabledReceiver) {
     bool parentReceiverEnabled;
     Seq expected;
   };
+  // The grandchild wakes with its parent but receives nothing.
+  const Seq children = {"A:enable", "Grandchild:enable", "A:receive", "B:enable", "B:receive", "C:enable", "C:receive"};
   const Case cases[] = {
-      {"no receiver", false, false, {"A:enable", "Grandchild:enable", "A:receive", "B:enable", "B:receive", "C:enable", "C:receive"}},
-      {"only a disabled one", true, false, {"A:enable", "Grandchild:enable", "A:receive", "B:enable", "B:receive", "C:enable", "C:receive"}},
+      {"no receiver", false, false, children},
+      {"only a disabled one", true, false, children},
       {"an enabled one", true, true, {"Parent:receive"}},
   };
   for (const Case& c : cases) {

@@ -93,7 +93,9 @@ TEST_F(EventCore, TriggerEnterFiresOncePerLoadUnlessToldOtherwise) {
       world().StepFrames(3);
     }
     EXPECT_EQ(door->received, once ? 1 : 2);
-    for (auto* c : std::initializer_list<engine::Component*>{door, sensor, player, other}) engine::Destroy(c->gameObject());
+    for (auto* c : std::initializer_list<engine::Component*>{door, sensor, player, other}) {
+      engine::Destroy(c->gameObject());
+    }
     world().Step();
   }
 }
