@@ -1,6 +1,7 @@
 #include "scenes/PublisherBoot.h"
 
 #include "publisher/ABTestManager.h"
+#include "publisher/DataManager.h"
 #include "publisher/Analytics.h"
 #include "publisher/MarlowUtilsTools.h"
 #include "publisher/PelagoAnalyticsManager.h"
@@ -12,6 +13,7 @@ void PublisherBoot::Start() {
   MarlowUtilsTools::isCanShowBanner = false;
   Analytics::GameAnalytics::Init();
   ABTestManager::Instance()->hasEnterGame = true;
+  if (auto* data = app::manager::DataManager::Instance()) data->init();
 }
 
 TESSEL_REGISTER(PublisherBoot)
