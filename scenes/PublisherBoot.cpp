@@ -5,6 +5,7 @@
 #include "publisher/Analytics.h"
 #include "publisher/MarlowUtilsTools.h"
 #include "publisher/PelagoAnalyticsManager.h"
+#include "publisher/StrengthDataManager.h"
 
 namespace tessel::scenes {
 
@@ -12,6 +13,7 @@ void PublisherBoot::Start() {
   PelagoAnalyticsManager::Instance()->Init();
   MarlowUtilsTools::isCanShowBanner = false;
   Analytics::GameAnalytics::Init();
+  StrengthDataManager::Instance()->Init();
   ABTestManager::Instance()->hasEnterGame = true;
   if (auto* data = app::manager::DataManager::Instance()) data->init();
 }

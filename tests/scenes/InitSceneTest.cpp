@@ -1,7 +1,11 @@
 // The boot scene: what a launch of the built-in content sets up, in the order it must.
 
 #include "core/SaveManager.h"
+#include "platform/SettingsStore.h"
 #include "publisher/DataManager.h"
+#include "publisher/DecreaseHeartAni.h"
+#include "publisher/NoEnoughStrengthView.h"
+#include "publisher/StrengthGameLogic.h"
 #include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "core/TimeScaler.h"
@@ -110,6 +114,19 @@ TEST_F(InitSceneTest, StartsTheMasterDataWithTheFullTable) {
   ASSERT_EQ(shop.size(), 5u);
   EXPECT_TRUE(shop[0].IsReleased && shop[0].IsSet);
   EXPECT_EQ(std::count_if(shop.begin(), shop.end(), [](const auto& s) { return s.IsReleased || s.IsSet; }), 1);
+}
+
+// The boot scene starts the hearts, which stay off: only the pass-level count is loaded, and the hearts
+// views' templates are there for a build that turns them on.
+TEST_F(InitSceneTest, StartsTheHeartsSwitchedOff) {
+  NewWorld();
+  engine::SceneManager::LoadScene("Init");
+  world_->StepFrames(2);
+  EXPECT_TRUE(platform::SettingsStore::Instance().HasKey("PassedLevels"));
+  EXPECT_FALSE(platform::SettingsStore::Instance().HasKey("StrengthValue"));
+  EXPECT_TRUE(StrengthGameLogic::Instance()->CheckStrengthValue());
+  EXPECT_NE(engine::Resources::Load<NoEnoughStrengthView>("Pelago/NoEnoughStrengthView"), nullptr);
+  EXPECT_NE(engine::Resources::Load<DecreaseHeartAni>("Pelago/DecreaseHeartAni"), nullptr);
 }
 
 }  // namespace
