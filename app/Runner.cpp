@@ -3,6 +3,7 @@
 #include "app/Script.h"
 #include "core/SaveSystem.h"
 #include "engine/Engine.h"
+#include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
@@ -246,6 +247,7 @@ int RunPlay(const RunOptions& options) {
       }
       if (script) script->BeforeFrame(world);
       world.Step();
+      if (platform::Application::QuitRequested()) break;
     }
     engine::Trace::Emit("run", fmt::format("end frames={}", engine::Time::FrameCount()));
   }

@@ -78,7 +78,7 @@ const ScriptCommandRegistration kWait("wait", "wait <seconds>s | wait <frames>f"
 
 }  // namespace
 
-void ScriptCommands::Register(std::string name, std::string usage, ScriptParser parser, std::source_location where) {
+void ScriptCommands::Register(std::string name, std::string usage, ScriptParser parser, engine::SourceLocation where) {
   Commands().Add(std::move(name), Entry{std::move(usage), std::move(parser)}, where);
 }
 

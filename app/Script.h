@@ -9,6 +9,7 @@
 // A duration is read at the frame time the run will use, and one that comes to more frames than an int
 // holds is an error of its line, like any other line that cannot be read.
 
+#include "engine/SourceLocation.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
 
@@ -38,7 +39,7 @@ class ScriptCommands {
   // `usage` is what an error shows as expected ("wait <seconds>s | wait <frames>f").
   // Throws engine::RegistryError when the command is registered already.
   static void Register(std::string name, std::string usage, ScriptParser parser,
-                       std::source_location where = std::source_location::current());
+                       engine::SourceLocation where = engine::SourceLocation::Current());
   struct Entry {
     std::string usage;
     ScriptParser parser;
@@ -53,7 +54,7 @@ class ScriptCommands {
 // Registers a command from a static initialiser; a duplicated name stops the program at startup.
 struct ScriptCommandRegistration {
   ScriptCommandRegistration(std::string name, std::string usage, ScriptParser parser,
-                            std::source_location where = std::source_location::current()) {
+                            engine::SourceLocation where = engine::SourceLocation::Current()) {
     engine::RegisterAtStartup(
         [&] { ScriptCommands::Register(std::move(name), std::move(usage), std::move(parser), where); });
   }

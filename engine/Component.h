@@ -1,7 +1,8 @@
 #pragma once
 // Component: a piece of behaviour or data attached to a GameObject. The host calls its hooks: Awake when
 // its object first becomes active, OnEnable/OnDisable around each active-and-enabled span, Start before the
-// first update, FixedUpdate each physics step, Update and LateUpdate each frame, OnDestroy at destruction.
+// first update, FixedUpdate each physics step, Update and LateUpdate each frame, OnGUI in the frame's
+// immediate-mode GUI pass (engine/render/GUI.h) after LateUpdate, OnDestroy at destruction.
 // Behaviour: a component with an enabled flag. Hooks are public virtuals; overrides may be public or
 // protected (not private, so that registration can see them). The GetComponent family is defined in
 // GameObject.h; include that (or engine/Engine.h) to call it.
@@ -62,6 +63,7 @@ class Component : public Object {
   virtual void FixedUpdate() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
+  virtual void OnGUI() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}

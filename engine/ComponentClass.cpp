@@ -44,7 +44,7 @@ const ComponentClass::Invoker* ComponentClass::FindMethod(std::string_view name)
 }
 
 ComponentClass& ComponentRegistry::Define(std::string name, std::string ns, ComponentClass::Factory factory,
-                                          unsigned hooks, const ComponentClass* base, std::source_location where) {
+                                          unsigned hooks, const ComponentClass* base, engine::SourceLocation where) {
   Classes& r = TheRegistry();
   auto made = std::make_unique<ComponentClass>(name, std::move(ns), factory, hooks, base);
   ComponentClass& defined = *r.byName.Add(std::move(name), std::move(made), where);

@@ -12,6 +12,7 @@
 //                         })
 //                         TESSEL_REGISTER(Player)            // nothing to configure
 
+#include "engine/SourceLocation.h"
 #include "engine/Registry.h"
 
 #include <functional>
@@ -37,6 +38,7 @@ enum HookBits : unsigned {
   kHookUpdate = 1u << 1,
   kHookLateUpdate = 1u << 2,
   kHookContacts = 1u << 3,  // any of the OnCollision*2D / OnTrigger*2D hooks
+  kHookOnGUI = 1u << 4,
   kHookAll = 0xffffffffu,
 };
 
@@ -101,7 +103,7 @@ class ComponentRegistry {
   // Throws RegistryError when a class of that short name is registered already.
   static ComponentClass& Define(std::string name, std::string ns, ComponentClass::Factory factory,
                                 unsigned hooks, const ComponentClass* base,
-                                std::source_location where = std::source_location::current());
+                                engine::SourceLocation where = engine::SourceLocation::Current());
   // By short class name ("SaveManager") or full name ("tessel::core::SaveManager"); null when unknown.
   static const ComponentClass* Find(std::string_view name);
   static const std::vector<const ComponentClass*>& All();
@@ -167,6 +169,7 @@ ComponentClass::Factory FactoryOf() {
     return TESSEL_HOOK_BIT(Type, FixedUpdate, ::engine::kHookFixedUpdate) |                              \
            TESSEL_HOOK_BIT(Type, Update, ::engine::kHookUpdate) |                                        \
            TESSEL_HOOK_BIT(Type, LateUpdate, ::engine::kHookLateUpdate) |                                \
+           TESSEL_HOOK_BIT(Type, OnGUI, ::engine::kHookOnGUI) |                                           \
            TESSEL_HOOK_BIT(Type, OnCollisionEnter2D, ::engine::kHookContacts) |                          \
            TESSEL_HOOK_BIT(Type, OnCollisionStay2D, ::engine::kHookContacts) |                           \
            TESSEL_HOOK_BIT(Type, OnCollisionExit2D, ::engine::kHookContacts) |                           \
@@ -176,7 +179,7 @@ ComponentClass::Factory FactoryOf() {
   }                                                                                                      \
   const ::engine::ComponentClass& Type::StaticClass() {                                                  \
     static const ::engine::ComponentClass& cls = [] () -> ::engine::ComponentClass& {                   \
-      const auto where = std::source_location::current();                                               \
+      const auto where = engine::SourceLocation::Current();                                               \
       ::engine::ComponentClass& defined = ::engine::RegisterAtStartup([&]() -> ::engine::ComponentClass& { \
         return ::engine::ComponentRegistry::Define(#Type, ::engine::detail::NamespaceOf<Type>(),         \
                                                    ::engine::detail::FactoryOf<Type>(),                  \

@@ -100,7 +100,7 @@ void Config::SetDefault(std::string_view key, std::string_view value) {
   TheStore().defaults[std::string(key)] = std::string(value);
 }
 
-void Config::Declare(ConfigKey key, std::source_location where) {
+void Config::Declare(ConfigKey key, engine::SourceLocation where) {
   std::string name = key.name;
   std::string value = key.defaultValue;
   Declared().Add(name, std::move(key), where);

@@ -8,6 +8,7 @@
 // against the declaration: an unknown key or a value that does not parse or lies out of range is an error
 // naming the key and the source. Values set from code (tests) are not checked.
 
+#include "engine/SourceLocation.h"
 #include "engine/Registry.h"
 
 #include <map>
@@ -33,7 +34,7 @@ struct ConfigKey {
 class Config {
  public:
   // Declares a key and sets its default; throws RegistryError when the key is declared already.
-  static void Declare(ConfigKey key, std::source_location where = std::source_location::current());
+  static void Declare(ConfigKey key, engine::SourceLocation where = engine::SourceLocation::Current());
   static const ConfigKey* FindKey(std::string_view name);
   // Every declared key, by name.
   static std::vector<const ConfigKey*> Keys();
@@ -74,7 +75,7 @@ class Config {
 //   const engine::ConfigKeyRegistration kCulture({"culture", "", engine::ConfigType::String, 0, 0, "",
 //                                                 "the device's culture (en-US when not given)"});
 struct ConfigKeyRegistration {
-  explicit ConfigKeyRegistration(ConfigKey key, std::source_location where = std::source_location::current()) {
+  explicit ConfigKeyRegistration(ConfigKey key, engine::SourceLocation where = engine::SourceLocation::Current()) {
     RegisterAtStartup([&] { Config::Declare(std::move(key), where); });
   }
 };

@@ -9,6 +9,12 @@
 
 namespace engine {
 
+// How an object shows in the editor's views; behaviour is the same either way.
+enum class HideFlags : unsigned {
+  None = 0,
+  HideInHierarchy = 1u << 0,  // left out of the hierarchy view; the scene dump marks it "(hidden)"
+};
+
 class Object {
  public:
   virtual ~Object();
@@ -19,6 +25,9 @@ class Object {
   void SetName(std::string name) { name_ = std::move(name); }
   // Unique within the run; creation order.
   int GetInstanceID() const { return id_; }
+
+  HideFlags GetHideFlags() const { return hideFlags_; }
+  void SetHideFlags(HideFlags flags) { hideFlags_ = flags; }
 
   // True from the moment the object is really destroyed (end of frame after Destroy, or DestroyImmediate).
   bool IsDestroyed() const { return !*handle_; }
@@ -38,6 +47,7 @@ class Object {
   std::string name_;
   int id_;
   bool destroyPending_ = false;
+  HideFlags hideFlags_ = HideFlags::None;
   std::shared_ptr<Object*> handle_;
 };
 

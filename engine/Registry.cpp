@@ -7,7 +7,7 @@
 
 namespace engine {
 
-std::string WhereText(const std::source_location& where) {
+std::string WhereText(const engine::SourceLocation& where) {
   std::string_view file = where.file_name();
   // Paths from the source root read the same on every machine.
   size_t first = std::string_view::npos;
@@ -16,7 +16,7 @@ std::string WhereText(const std::source_location& where) {
     first = std::min(first, file.find(root));
   }
   if (first != std::string_view::npos) file = file.substr(first + 1);
-  return std::string(file) + ":" + std::to_string(where.line());
+  return std::string(file) + ":" + std::to_string(where.line_number());
 }
 
 void AbortOnRegistryError(const RegistryError& error) {

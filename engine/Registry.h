@@ -11,7 +11,7 @@
 //   ScopedRegistration s(Builders(), "Probe", builder);    // tests: gone when `s` is
 
 #include <map>
-#include <source_location>
+#include "engine/SourceLocation.h"
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,7 +27,7 @@ class RegistryError : public std::logic_error {
 };
 
 // "file:line" of a registration.
-std::string WhereText(const std::source_location& where);
+std::string WhereText(const engine::SourceLocation& where);
 
 // Prints the error of `register` (a RegistryError) and aborts; otherwise returns what it returns.
 [[noreturn]] void AbortOnRegistryError(const RegistryError& error);
@@ -50,7 +50,7 @@ class Registry {
 
   // Registers `entry` under `name`; throws RegistryError when the name is taken. Entries keep their address
   // until removed.
-  Entry& Add(std::string name, Entry entry, std::source_location where = std::source_location::current()) {
+  Entry& Add(std::string name, Entry entry, engine::SourceLocation where = engine::SourceLocation::Current()) {
     return Add(std::move(name), std::move(entry), WhereText(where));
   }
   Entry& Add(std::string name, Entry entry, std::string where) {
@@ -109,7 +109,7 @@ template <class Entry>
 class ScopedRegistration {
  public:
   ScopedRegistration(Registry<Entry>& registry, std::string name, Entry entry,
-                     std::source_location where = std::source_location::current())
+                     engine::SourceLocation where = engine::SourceLocation::Current())
       : registry_(registry), name_(name) {
     registry_.Add(std::move(name), std::move(entry), where);
   }

@@ -9,7 +9,7 @@ Registry<TemplateBuilder>& Resources::Builders() {
   return builders;
 }
 
-void Resources::Register(std::string path, TemplateBuilder builder, std::source_location where) {
+void Resources::Register(std::string path, TemplateBuilder builder, engine::SourceLocation where) {
   Builders().Add(std::move(path), std::move(builder), where);
 }
 

@@ -2,6 +2,7 @@
 // Resources: templates by path ("Pelago/PopupView", "Hint/Stage{0}"), each made by a registered builder
 // the first time it is loaded in a world. A template is never active; Instantiate makes live copies.
 
+#include "engine/SourceLocation.h"
 #include "engine/Registry.h"
 
 #include <functional>
@@ -19,7 +20,7 @@ class Resources {
  public:
   // Throws RegistryError when the path is registered already.
   static void Register(std::string path, TemplateBuilder builder,
-                       std::source_location where = std::source_location::current());
+                       engine::SourceLocation where = engine::SourceLocation::Current());
   static bool Has(std::string_view path);
   // The template, or null when no builder has that path.
   static GameObject* Load(std::string_view path);
@@ -34,7 +35,7 @@ class Resources {
 // Registers a template from a static initialiser; a duplicated path stops the program at startup.
 struct TemplateRegistration {
   TemplateRegistration(std::string path, TemplateBuilder builder,
-                       std::source_location where = std::source_location::current()) {
+                       engine::SourceLocation where = engine::SourceLocation::Current()) {
     RegisterAtStartup([&] { Resources::Register(std::move(path), std::move(builder), where); });
   }
 };

@@ -37,7 +37,7 @@ void AsyncOperation::Complete() {
   for (auto& cb : callbacks) World::Guard(nullptr, "scene operation callback", [&] { cb(); });
 }
 
-void SceneRegistry::Register(std::string name, int buildIndex, SceneBuilder builder, std::source_location where) {
+void SceneRegistry::Register(std::string name, int buildIndex, SceneBuilder builder, engine::SourceLocation where) {
   if (Builders().Has(name)) Builders().Add(name, Entry{}, where);  // throws, naming both places
   if (buildIndex >= 0) BuildTable().Add(std::to_string(buildIndex), name, where);
   Builders().Add(std::move(name), Entry{buildIndex, std::move(builder)}, where);

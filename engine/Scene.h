@@ -2,6 +2,7 @@
 // Scenes: a registry of scene builders by name, the loaded scenes, and SceneManager, which loads them alone
 // or additively. Loads and unloads complete on a later frame (at the start of the next frame).
 
+#include "engine/SourceLocation.h"
 #include "engine/Registry.h"
 
 #include <functional>
@@ -60,7 +61,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 class SceneRegistry {
  public:
   static void Register(std::string name, int buildIndex, SceneBuilder builder,
-                       std::source_location where = std::source_location::current());
+                       engine::SourceLocation where = engine::SourceLocation::Current());
   static void Unregister(std::string_view name);
   static bool Has(std::string_view name);
   static const SceneBuilder* Find(std::string_view name, int* buildIndex = nullptr);
@@ -71,7 +72,7 @@ class SceneRegistry {
 // A duplicated name or build index stops the program at startup.
 struct SceneRegistration {
   SceneRegistration(std::string name, int buildIndex, SceneBuilder builder,
-                    std::source_location where = std::source_location::current()) {
+                    engine::SourceLocation where = engine::SourceLocation::Current()) {
     RegisterAtStartup([&] { SceneRegistry::Register(std::move(name), buildIndex, std::move(builder), where); });
   }
 };
@@ -79,7 +80,7 @@ struct SceneRegistration {
 // A scene registered for the length of a scope (tests).
 class ScopedScene {
  public:
-  ScopedScene(std::string name, SceneBuilder builder, std::source_location where = std::source_location::current())
+  ScopedScene(std::string name, SceneBuilder builder, engine::SourceLocation where = engine::SourceLocation::Current())
       : name_(name) {
     SceneRegistry::Register(std::move(name), -1, std::move(builder), where);
   }

@@ -57,7 +57,9 @@ class FieldPrinter final : public FieldVisitor {
 
 void WriteObject(GameObject& go, int depth, std::string& out) {
   out.append(static_cast<size_t>(depth) * 2, ' ');
-  out += fmt::format("{}{} tag={} layer={}\n", go.Name(), go.ActiveSelf() ? "" : " (inactive)", go.Tag(), go.Layer());
+  bool hidden = (static_cast<unsigned>(go.GetHideFlags()) & static_cast<unsigned>(HideFlags::HideInHierarchy)) != 0;
+  out += fmt::format("{}{}{} tag={} layer={}\n", go.Name(), go.ActiveSelf() ? "" : " (inactive)",
+                     hidden ? " (hidden)" : "", go.Tag(), go.Layer());
   for (const auto& c : go.Components()) {
     out.append(static_cast<size_t>(depth + 1) * 2, ' ');
     out += fmt::format("[{}]\n", c->GetClass().Name());

@@ -1,6 +1,6 @@
 #pragma once
-// A readable dump of a scene: every object depth first with its active flag, tag and layer, and every
-// component with its editor-set fields, one per line. Used to inspect built content and in tests.
+// A readable dump of a scene: every object depth first with its active and hidden flags, tag and layer, and
+// every component with its editor-set fields, one per line. Used to inspect built content and in tests.
 
 #include <string>
 

@@ -7,6 +7,7 @@
 #include "engine/ProjectSettings.h"
 #include "engine/RoutineRecord.h"
 #include "engine/Trace.h"
+#include "engine/render/GUI.h"
 
 #include <algorithm>
 #include <cassert>
@@ -54,6 +55,7 @@ World::~World() {
   fixedList_.clear();
   updateList_.clear();
   lateList_.clear();
+  guiList_.clear();
   std::vector<Scene*> order(loaded_.begin(), loaded_.end());
   order.push_back(keepAlive_);
   order.push_back(templates_);
@@ -159,6 +161,9 @@ void World::Step(double frameSeconds) {
   RunTickers(FramePhase::Tweens);
   RunHookList(lateList_, "LateUpdate", [](Component* c) { c->LateUpdate(); });
   RunTickers(FramePhase::AfterLateUpdate);
+  GUI::BeginPass();
+  RunHookList(guiList_, "OnGUI", [](Component* c) { c->OnGUI(); });
+  GUI::EndPass();
   RunRoutines(true);
   RunTickers(FramePhase::EndOfFrame);
   ProcessDestroyQueue();
@@ -236,6 +241,7 @@ void World::RebuildHookLists() {
   build(fixedList_, kHookFixedUpdate);
   build(updateList_, kHookUpdate);
   build(lateList_, kHookLateUpdate);
+  build(guiList_, kHookOnGUI);
   hooksDirty_ = false;
 }
 
@@ -561,6 +567,7 @@ void World::ForgetComponent(Component& c) {
   if (hooks & kHookFixedUpdate) std::replace(fixedList_.begin(), fixedList_.end(), &c, static_cast<Component*>(nullptr));
   if (hooks & kHookUpdate) std::replace(updateList_.begin(), updateList_.end(), &c, static_cast<Component*>(nullptr));
   if (hooks & kHookLateUpdate) std::replace(lateList_.begin(), lateList_.end(), &c, static_cast<Component*>(nullptr));
+  if (hooks & kHookOnGUI) std::replace(guiList_.begin(), guiList_.end(), &c, static_cast<Component*>(nullptr));
   StopRoutinesOf(&c);
   hooksDirty_ = true;
 }

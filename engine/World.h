@@ -11,7 +11,7 @@
 //      every component, then the FixedStep tickers (the physics step and its contacts).
 //   4. Start again (for components created during the fixed steps), then Update.
 //   5. Routines and delayed calls, then the AfterUpdate tickers (stream timers), then the Tweens tickers.
-//   6. LateUpdate, then the AfterLateUpdate tickers.
+//   6. LateUpdate, then the AfterLateUpdate tickers, then the immediate-mode GUI pass (OnGUI).
 //   7. End of frame: routines waiting for it, then the EndOfFrame tickers.
 //   8. Deferred destruction.
 // Within a hook, components run by their class's execution order, then in hierarchy order (depth first,
@@ -248,7 +248,7 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
 
-  std::vector<Component*> fixedList_, updateList_, lateList_;
+  std::vector<Component*> fixedList_, updateList_, lateList_, guiList_;
   std::vector<HookEntry> hookScratch_;
   bool hooksDirty_ = true;
   std::vector<Ref<Component>> pendingStarts_;

@@ -10,7 +10,7 @@ engine::Registry<StandInBridge::Factory>& Factories() {
 
 }  // namespace
 
-void StandInBridge::RegisterClass(std::string className, Factory factory, std::source_location where) {
+void StandInBridge::RegisterClass(std::string className, Factory factory, engine::SourceLocation where) {
   Factories().Add(std::move(className), std::move(factory), where);
 }
 

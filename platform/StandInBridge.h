@@ -4,6 +4,7 @@
 // stand-ins from them at first use, so a new World starts them afresh. An unregistered class throws
 // JavaException (ClassNotFoundException), as Java would.
 
+#include "engine/SourceLocation.h"
 #include "engine/Registry.h"
 #include "platform/JavaStandIn.h"
 #include "platform/NativeBridge.h"
@@ -22,7 +23,7 @@ class StandInBridge : public NativeBridge {
   // For every bridge made from now on (and the current one, if it has not used the class yet). A second
   // registration of a name throws engine::RegistryError naming both places.
   static void RegisterClass(std::string className, Factory factory,
-                            std::source_location where = std::source_location::current());
+                            engine::SourceLocation where = engine::SourceLocation::Current());
   static bool IsRegistered(std::string_view className);
 
   // For this bridge only, ahead of the registrations (tests).
@@ -53,7 +54,7 @@ class StandInBridge : public NativeBridge {
 //                                            [] { return std::make_unique<UtilityStandIn>(); });
 struct RegisterJavaStandIn {
   RegisterJavaStandIn(std::string className, StandInBridge::Factory factory,
-                      std::source_location where = std::source_location::current()) {
+                      engine::SourceLocation where = engine::SourceLocation::Current()) {
     engine::RegisterAtStartup([&] { StandInBridge::RegisterClass(std::move(className), std::move(factory), where); });
   }
 };

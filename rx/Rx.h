@@ -7,6 +7,7 @@
 #include "rx/LazyReactiveProperty.h"
 #include "rx/Observable.h"
 #include "rx/ReactiveProperty.h"
+#include "rx/ObjectPool.h"
 #include "rx/ObservableStateMachineTrigger.h"
 #include "rx/ReadOnlyReactiveProperty.h"
 #include "rx/RoutineBridge.h"

@@ -2,14 +2,17 @@
 // the order they are placed here.
 
 #include "core/DontDestroy.h"
+#include "core/FadeManager.h"
 #include "core/Resolution.h"
 #include "core/SaveManager.h"
 #include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "core/TimeScaler.h"
+#include "core/UIManager.h"
 #include "core/native/LocalNotificationController.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
+#include "scenes/PublisherBoot.h"
 
 #include <string>
 
@@ -78,9 +81,17 @@ void BuildInit(engine::Scene&) {
   engine::GameObject::Create("SaveManager")->AddComponent<app::manager::SaveManager>();
   AddSoundManager();
 
+  // Popups subscribe to the popup manager as they wake, so it comes before any scene's popups.
+  engine::GameObject* popups = engine::GameObject::Create("UIManager");
+  popups->AddComponent<app::manager::UIManager>();
+  popups->AddComponent<utility::DontDestroy>();
+
   engine::GameObject* text = engine::GameObject::Create("TextData");
   text->AddComponent<utility::TextData>()->_Json = kTextTable;
   text->AddComponent<utility::DontDestroy>();
+
+  // The fader keeps itself alive across loads.
+  engine::GameObject::Create("FadeManager")->AddComponent<core::FadeManager>();
 
   // The boot scene's own pause keeper; it goes with the scene, as every scene's does.
   engine::GameObject::Create("TimeScaler")->AddComponent<utility::TimeScaler>();
@@ -90,6 +101,9 @@ void BuildInit(engine::Scene&) {
   engine::GameObject* notification = engine::GameObject::Create("LocalNotification");
   notification->AddComponent<utility::LocalNotificationController>();
   notification->AddComponent<utility::DontDestroy>();
+
+  // Starts analytics on the first frame; the publisher's managers make their own kept objects.
+  engine::GameObject::Create("PublisherBoot")->AddComponent<PublisherBoot>();
 }
 
 const engine::SceneRegistration kInit("Init", 0, &BuildInit);

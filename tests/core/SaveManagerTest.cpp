@@ -55,8 +55,8 @@ TEST(SaveManagerTextTest, ListRecordsWriteTheirMembersByNameInOrder) {
   const std::string json = data.ToJson();
   const char* golden[] = {
       R"("Shop":[{"Index":3,"IsReleased":true,"IsSet":false},{"Index":0,"IsReleased":false,"IsSet":true}])",
-      R"("Stage":[{"IsRelease":false,"IsClear":false,"IsEnter":false,"CheckPointNo":0,"StarCoin":[]},)"
-      R"({"IsRelease":true,"IsClear":false,"IsEnter":true,"CheckPointNo":2,"StarCoin":[1,3]}])",
+      (R"("Stage":[{"IsRelease":false,"IsClear":false,"IsEnter":false,"CheckPointNo":0,"StarCoin":[]},)"
+       R"({"IsRelease":true,"IsClear":false,"IsEnter":true,"CheckPointNo":2,"StarCoin":[1,3]}])"),
       R"("NotAccepted":[{"Code":"P01","Name":"Cap","Id":4,"Ticks":638000000000000000}])",
   };
   for (const char* text : golden) EXPECT_NE(json.find(text), std::string::npos) << text << "\n" << json;

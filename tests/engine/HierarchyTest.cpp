@@ -179,3 +179,20 @@ TEST(Hierarchy, TheDumpListsObjectsComponentsAndFields) {
   EXPECT_NE(dump.find("target = \"Child\""), std::string::npos);
   EXPECT_NE(dump.find("Child (inactive)"), std::string::npos);
 }
+
+TEST(Hierarchy, AHiddenObjectIsMarkedInTheSceneDumpAndBehavesAsAnyOther) {
+  World world;
+  GameObject* shown = GameObject::Create("Shown");
+  GameObject* hidden = GameObject::Create("Holder");
+  EXPECT_EQ(hidden->GetHideFlags(), HideFlags::None);
+  hidden->SetHideFlags(HideFlags::HideInHierarchy);
+  hidden->AddComponent<LifecycleProbe>();
+  DontDestroyOnLoad(hidden);
+
+  EXPECT_EQ(SceneDump::Write(*shown).find("(hidden)"), std::string::npos);
+  std::string dump = SceneDump::Write(*world.KeepAliveScene());
+  EXPECT_NE(dump.find("Holder (hidden) tag=Untagged"), std::string::npos) << dump;
+  EXPECT_EQ(GameObject::Find("Holder"), hidden);  // hiding changes only how the object shows
+  hidden->SetActive(false);
+  EXPECT_NE(SceneDump::Write(*hidden).find("Holder (inactive) (hidden)"), std::string::npos);
+}

@@ -1,0 +1,3 @@
+#include "publisher/ChallengeDataManager.h"
+
+
