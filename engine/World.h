@@ -73,7 +73,7 @@ struct Access;  // Time.cpp's way to the clock
 // From inside a hook (and a ticker, a routine, a listener), never step the world (Step, StepFrames,
 // StepSeconds) nor make or end a World: a frame runs to its end before the next begins. Everything a hook
 // may ask for is queued where it needs to be: Destroy waits for the end of the frame, a scene load completes
-// on a later frame, a ticker added during a walk runs from the next one.
+// on a later frame, a ticker added during a walk of its phase runs from the next one.
 class World {
  public:
   // ---- construction ----
