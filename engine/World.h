@@ -182,7 +182,10 @@ class World {
  private:
   struct Ticker {
     int id;
-    std::function<void()> tick;
+    // Held apart from the list, so a ticker that adds tickers (the list grows and moves) or removes itself
+    // finishes its own call intact.
+    std::unique_ptr<std::function<void()>> tick;
+    bool removed = false;
   };
   struct PendingSceneOp {
     bool load;
