@@ -129,8 +129,7 @@ void SceneManager::RunChange(const std::string& name, bool isSingle, std::any pa
   TraceStack(fmt::format("change {} {}", name, ModeName(isSingle)));
   std::uint64_t change = BeginChange();
   activeName_ = name;
-  SceneStackHooks::RunChangeHooks(name);
-  if (changeId_ != change) return;  // a hook ran a change of its own to its end
+  SceneStackHooks::RunChangeHooks(name);  // a change a hook asks for waits for this one
 
   if (!IsExist(name)) {
     Publish(SceneParam{SceneEvent::PreLoad, name, 0, nullptr, {}}, false);

@@ -5,6 +5,7 @@
 #include "core/SceneManager.h"
 
 #include "core/Base.h"
+#include "core/SceneStackHooks.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -278,6 +280,28 @@ TEST_F(SceneStack, AnUnknownSceneIsLoggedAndEndsTheChange) {
   manager->Change("Nowhere", false);
   EXPECT_FALSE(manager->IsChanging());
   ChangeAndSettle("B", false);
+  EXPECT_EQ(manager->_SceneList(), (Lines{"A", "B"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneStack, ChangeHooksRunAsEachChangeStartsAndOneThatThrowsIsLogged) {
+  using tessel::app::manager::SceneStackHooks;
+  ExpectError("hook failed");
+  Lines seen;
+  engine::ScopedRegistration<SceneStackHooks::ChangeHook> first(
+      SceneStackHooks::ChangeHooks(), "a-probe", [&](const std::string& name) {
+        seen.push_back(name + " active=" + manager->ActiveName() + " stack=" + std::to_string(trace.Lines().size()));
+      });
+  engine::ScopedRegistration<SceneStackHooks::ChangeHook> second(
+      SceneStackHooks::ChangeHooks(), "b-broken", [](const std::string&) { throw std::runtime_error("hook failed"); });
+  ChangeAndSettle("A", true);
+  trace.Clear();
+  ChangeAndSettle("B", false);
+  EXPECT_EQ(seen, (Lines{"A active=A stack=1", "B active=B stack=1"}));  // after the request's line, before PreLoad
+  EXPECT_TRUE(log_.Contains("change hook b-broken failed for B: hook failed", LogLevel::Error));
   EXPECT_EQ(manager->_SceneList(), (Lines{"A", "B"}));
 }
 
