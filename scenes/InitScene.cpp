@@ -12,6 +12,8 @@
 #include "core/native/LocalNotificationController.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
+#include "publisher/DataManager.h"
+#include "scenes/BuiltInMasterData.h"
 #include "scenes/PublisherBoot.h"
 
 #include <string>
@@ -80,6 +82,9 @@ void BuildInit(engine::Scene&) {
   // The save manager wakes first: every later manager reads the save data as it wakes.
   engine::GameObject::Create("SaveManager")->AddComponent<app::manager::SaveManager>();
   AddSoundManager();
+
+  // The master data; its first-frame step runs before the boot step's init(), whose table choice stands.
+  SetBuiltInMasterData(*engine::GameObject::Create("DataManager")->AddComponent<app::manager::DataManager>());
 
   // Popups subscribe to the popup manager as they wake, so it comes before any scene's popups.
   engine::GameObject* popups = engine::GameObject::Create("UIManager");

@@ -1,9 +1,11 @@
 #include "scenes/PublisherBoot.h"
 
 #include "publisher/ABTestManager.h"
+#include "publisher/DataManager.h"
 #include "publisher/Analytics.h"
 #include "publisher/MarlowUtilsTools.h"
 #include "publisher/PelagoAnalyticsManager.h"
+#include "publisher/StrengthDataManager.h"
 
 namespace tessel::scenes {
 
@@ -11,7 +13,9 @@ void PublisherBoot::Start() {
   PelagoAnalyticsManager::Instance()->Init();
   MarlowUtilsTools::isCanShowBanner = false;
   Analytics::GameAnalytics::Init();
+  StrengthDataManager::Instance()->Init();
   ABTestManager::Instance()->hasEnterGame = true;
+  if (auto* data = app::manager::DataManager::Instance()) data->init();
 }
 
 TESSEL_REGISTER(PublisherBoot)
