@@ -7,6 +7,7 @@
 #include "publisher/MarlowUtilsTools.h"
 #include "publisher/PelagoAnalyticsManager.h"
 #include "publisher/PelagoUtils.h"
+#include "publisher/StrengthDataManager.h"
 #include "tests/support/core/StackScene.h"
 
 namespace {
@@ -56,8 +57,13 @@ TEST_F(FirstStageHookTest, OnlyTheInstallsFirstChangeToTheFirstStageLogsTheFirst
     manager = tessel::test::MakeSceneManager();
     trace.clear();
     MarlowUtilsTools::firstStageName = std::string(c.firstStage);
+    MarlowUtilsTools::failCountN = 3;
     for (const std::string& name : c.changes) ChangeAndSettle(name);
     EXPECT_EQ(Traced("analytics"), c.analytics) << c.name;
+    // The hearts gate is armed for the first stage, with the failures in a row reset.
+    const bool fired = !c.analytics.empty();
+    EXPECT_EQ(StrengthDataManager::Instance()->isNewLevelStart, fired) << c.name;
+    EXPECT_EQ(MarlowUtilsTools::failCountN.Get(), fired ? 0 : 3) << c.name;
     EXPECT_EQ(PelagoUtils::GetPlayerPrefsIntByKey("first_enter", 0), 1) << c.name;
     EXPECT_EQ(manager->ActiveName(), c.changes.back()) << c.name;
   }
