@@ -20,6 +20,7 @@ void FirstStageHook::OnChange(const std::string& name) {
   PelagoAnalyticsManager* analytics = PelagoAnalyticsManager::Instance();
   analytics->LogEvent(17, fmt::format("AllUser_level_{0}_{1}", 1, 1));
   analytics->LogEventByPelago("User_Processes", fmt::format("level_{0}_{1}", 1, 1), "AllUser", "");
+  MarlowUtilsTools::ChangeSceneShowBanner();
   StrengthGameLogic::Instance()->SetNewLevelStart(true, true);
 }
 

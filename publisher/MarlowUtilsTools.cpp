@@ -1,5 +1,7 @@
 #include "publisher/MarlowUtilsTools.h"
 
+#include "publisher/PelagoAdManager.h"
+
 #include "platform/Random.h"
 #include "publisher/InvariantNumber.h"
 
@@ -106,3 +108,14 @@ std::string MarlowUtilsTools::ParseJsonParamDataWithNoExtra(std::string_view onl
 }
 
 TESSEL_REGISTER(MarlowUtilsTools)
+
+void MarlowUtilsTools::ChangeSceneShowBanner() {
+  isCanShowBanner = true;
+  PelagoAdManager::Instance()->LoadBanner();
+  PelagoAdManager::Instance()->ShowBanner();
+}
+
+void MarlowUtilsTools::Change2NoBannerScene() {
+  isCanShowBanner = false;
+  PelagoAdManager::Instance()->HideBanner(false);
+}

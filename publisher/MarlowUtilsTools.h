@@ -41,6 +41,13 @@ class MarlowUtilsTools : public engine::MonoBehaviour {
       'l', 'm', 'n', 'o', 'p', 'q', 'r', 's', 't', 'u', 'v', 'w', 'x', 'y', 'z', 'A', 'B', 'C', 'D', 'E', 'F',
       'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X', 'Y', 'Z'};
 
+  // ---- banner switches ----
+  // A scene with a banner opened: the flag on, then a banner loaded and "shown" (removed: banners never
+  // show).
+  static void ChangeSceneShowBanner();
+  // A scene without a banner opened: the flag off and the banner hidden without clearing it.
+  static void Change2NoBannerScene();
+
   // ---- helpers ----
   // A countdown from a whole number of seconds: "00:59", "01:01", "01:01:01", "1天01:01:01"; "" for an
   // empty text. Throws std::invalid_argument for a text that is not a decimal 64-bit integer.

@@ -5,9 +5,12 @@
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "publisher/InvariantNumber.h"
+#include "publisher/PelagoAdManager.h"
 #include "publisher/PelagoAnalyticsManager.h"
 #include "publisher/PelagoOnlineParam.h"
 #include "publisher/PelagoSdkConfig.h"
+#include "publisher/PopupView.h"
+#include "publisher/ReviewView.h"
 #include "publisher/StaticOnlineParams.h"
 #include "publisher/StaticStringsEvent.h"
 #include "publisher/sdk/PelagoNative.h"
@@ -141,4 +144,25 @@ void PelagoUtils::OpenMoreGames(bool _withRedPotActive) {
                               StaticStringsEvent::PLUpload_Type_getmoregames, StaticStringsEvent::PLUpload_AdPosition_click,
                               "");
   OpenUrl(PelagoSdkConfig::MoreGamesUrl());
+}
+
+void PelagoUtils::CloseCrossWhenShowPop() {
+  if (PelagoAdManager::Instance()->isCrossShowing()) PelagoAdManager::Instance()->HideNativeCross();
+}
+
+void PelagoUtils::ShowPopView(std::function<void()> _callback, bool _withCloseButton, std::string_view _descriptionStr,
+                              std::string_view _yes02Text, std::string_view _cancel02Text, bool _signleBtn) {
+  CloseCrossWhenShowPop();
+  PopupView::Show(std::move(_callback), _withCloseButton, _descriptionStr, _yes02Text, _cancel02Text, _signleBtn);
+}
+
+void PelagoUtils::ShowNoConnectTips() { ShowPopView({}, false, "无网络连接", "", "", true); }
+
+void PelagoUtils::ShowPopViewWithVideoFailed() { ShowPopView({}, false, "未完整观看视频，无法获得奖励", "", "", true); }
+
+void PelagoUtils::ShowPopViewWithVideoNotReady() { ShowPopView({}, false, "视频没有准备好,请检查网络.", "", "", true); }
+
+void PelagoUtils::ShowReviewView(bool _isAuto) {
+  CloseCrossWhenShowPop();
+  ReviewView::Show(_isAuto);
 }

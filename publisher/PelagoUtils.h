@@ -5,6 +5,7 @@
 
 #include "platform/DateTime.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -69,4 +70,16 @@ class PelagoUtils {
   // Stores the online "getmoregames" value, reports the click and opens the developer's store page.
   static void OpenMoreGames(bool _withRedPotActive);
   static bool IfShowMoreGamesRedPot() { return false; }
+
+  // ---- message popup ----
+  // Would hide the cross promotion while a popup shows; none ever shows.
+  static void CloseCrossWhenShowPop();
+  // PopupView::Show with the same arguments.
+  static void ShowPopView(std::function<void()> _callback, bool _withCloseButton, std::string_view _descriptionStr,
+                          std::string_view _yes02Text, std::string_view _cancel02Text, bool _signleBtn);
+  // "无网络连接" with one button.
+  static void ShowNoConnectTips();
+  static void ShowPopViewWithVideoFailed();
+  static void ShowPopViewWithVideoNotReady();
+  static void ShowReviewView(bool _isAuto);
 };

@@ -21,7 +21,7 @@
 namespace tessel::scenes {
 namespace {
 
-// The built-in text table: the keys the framework itself looks up, with neutral texts.
+// The built-in text table: the keys the framework and the ads look up, with neutral texts.
 constexpr const char* kTextTable = R"({"Text": {
   "Common_Ok": "OK", "Common_Ok_jp": "OK",
   "LocalNotification": "New stages are waiting for you.", "LocalNotification_jp": "新しいステージが待っています。",
@@ -31,7 +31,13 @@ constexpr const char* kTextTable = R"({"Text": {
   "ShareDead": "Beaten at stage {n}...", "ShareDead_jp": "ステージ{n}でやられた…",
   "ShareTag": "#Tessel", "ShareTag_jp": "#Tessel",
   "ShareUrl": "https://example.com/tessel", "ShareUrl_jp": "https://example.com/tessel",
-  "ShareVideo": "", "ShareVideo_jp": ""
+  "ShareVideo": "", "ShareVideo_jp": "",
+  "videoNotReadyTips": "No video is ready. Please check your connection.",
+  "videoNotReadyTips_jp": "動画の準備ができていません。通信環境を確認してください。",
+  "videoStrengthNotReadyTips": "No video is ready. Take a few hearts anyway.",
+  "videoStrengthNotReadyTips_jp": "動画の準備ができていません。ハートを少しどうぞ。",
+  "videoNotCompleteTips": "Watch the video to the end to get the reward.",
+  "videoNotCompleteTips_jp": "最後まで視聴すると報酬がもらえます。"
 }})";
 
 // The sound tables: a clip per music id and per named sound-effect id.

@@ -4,6 +4,7 @@
 #include "publisher/DataManager.h"
 #include "publisher/Analytics.h"
 #include "publisher/MarlowUtilsTools.h"
+#include "publisher/PelagoAdManager.h"
 #include "publisher/PelagoAnalyticsManager.h"
 #include "publisher/StrengthDataManager.h"
 
@@ -12,6 +13,7 @@ namespace tessel::scenes {
 void PublisherBoot::Start() {
   PelagoAnalyticsManager::Instance()->Init();
   MarlowUtilsTools::isCanShowBanner = false;
+  PelagoAdManager::Instance()->Init();
   Analytics::GameAnalytics::Init();
   StrengthDataManager::Instance()->Init();
   ABTestManager::Instance()->hasEnterGame = true;

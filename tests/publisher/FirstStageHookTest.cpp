@@ -64,6 +64,7 @@ TEST_F(FirstStageHookTest, OnlyTheInstallsFirstChangeToTheFirstStageLogsTheFirst
     const bool fired = !c.analytics.empty();
     EXPECT_EQ(StrengthDataManager::Instance()->isNewLevelStart, fired) << c.name;
     EXPECT_EQ(MarlowUtilsTools::failCountN.Get(), fired ? 0 : 3) << c.name;
+    EXPECT_EQ(MarlowUtilsTools::isCanShowBanner.Get(), fired) << c.name;
     EXPECT_EQ(PelagoUtils::GetPlayerPrefsIntByKey("first_enter", 0), 1) << c.name;
     EXPECT_EQ(manager->ActiveName(), c.changes.back()) << c.name;
   }

@@ -1,0 +1,63 @@
+// The resource templates of the publisher's views: their objects, texts and the wiring of their buttons.
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "publisher/PopupView.h"
+#include "publisher/RetryCountView.h"
+#include "publisher/ReviewView.h"
+
+namespace {
+
+using engine::GameObject;
+
+GameObject* Child(GameObject* parent, std::string name) { return GameObject::Create(std::move(name), parent->transform()); }
+
+engine::Text* Label(GameObject* parent, std::string name) { return Child(parent, std::move(name))->AddComponent<engine::Text>(); }
+
+// A button calling `method` on `target`'s components.
+GameObject* Button(GameObject* parent, std::string name, GameObject* target, std::string method) {
+  GameObject* go = Child(parent, std::move(name));
+  go->AddComponent<engine::Button>()->onClick().AddPersistentCall(target, std::move(method));
+  return go;
+}
+
+const engine::TemplateRegistration kPopupView("Pelago/PopupView", [] {
+  GameObject* root = GameObject::Create("PopupView");
+  auto* view = root->AddComponent<PopupView>();
+  view->descriptionText.Reset(Label(root, "Description"));
+  view->closeButton.Reset(Button(root, "CloseButton", root, "OnClose"));
+  view->yesBtn01.Reset(Button(root, "YesBtn01", root, "OnOK"));
+  GameObject* yes = Button(root, "YesBtn02", root, "OnOK");
+  view->yesBtn02.Reset(yes);
+  view->yes02Text.Reset(Label(yes, "Text"));
+  GameObject* cancel = Button(root, "CancelBtn02", root, "OnClose");
+  view->cancelBtn02.Reset(cancel);
+  view->cancel02Text.Reset(Label(cancel, "Text"));
+  return root;
+});
+
+const engine::TemplateRegistration kReviewView("Pelago/ReviewView", [] {
+  GameObject* root = GameObject::Create("ReviewView");
+  root->AddComponent<ReviewView>();
+  Label(root, "Message")->SetText("Enjoying the game? Please rate it.");
+  Button(root, "GoButton", root, "OnGoReivew");
+  Button(root, "CancelButton", root, "OnCancel");
+  return root;
+});
+
+const engine::TemplateRegistration kRetryCountView("Pelago/RetryCountView", [] {
+  GameObject* root = GameObject::Create("RetryCountView");
+  auto* view = root->AddComponent<RetryCountView>();
+  view->tipsText.Reset(Label(root, "Tips"));
+  view->tipsText.Get()->SetText("Watch a video for a hint?");
+  auto* ring = Child(root, "Progress")->AddComponent<engine::Image>();
+  ring->SetType(engine::Image::Type::Filled);
+  view->progressImg.Reset(ring);
+  view->rewardBtn.Reset(Button(root, "RewardButton", root, "OnRewardClick")->GetComponent<engine::Button>());
+  view->closeBtn.Reset(Button(root, "CloseButton", root, "OnCloseClick")->GetComponent<engine::Button>());
+  return root;
+});
+
+}  // namespace
