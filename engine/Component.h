@@ -84,12 +84,23 @@ class Component : public Object {
   friend class World;
   friend class GameObject;
 
+  // The two flags the frame loop reads, each kept together with their conjunction.
+  void MarkStarted() {
+    started_ = true;
+    runsFrameHooks_ = enableCalled_;
+  }
+  void SetEnableCalled(bool called) {
+    enableCalled_ = called;
+    runsFrameHooks_ = called && started_;
+  }
+
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool runsFrameHooks_ = false;  // started_ && enableCalled_: the one test of the frame loop's walk
 };
 
 class Behaviour : public Component {

@@ -48,7 +48,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
   components_[0] = std::move(replacement);
   if (activeInHierarchy_) {
     components_[0]->awoken_ = true;
-    components_[0]->enableCalled_ = true;
+    components_[0]->SetEnableCalled(true);
   }
 }
 

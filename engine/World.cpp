@@ -21,6 +21,11 @@ namespace {
 constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr double kTimeEpsilon = 1e-6;  // delays arrive as floats: 0.1f is a hair above 0.1
 constexpr int kSceneNormal = 0, kSceneKeepAlive = 1, kSceneTemplates = 2;
+
+// What a hook list entry points at once its component is gone: never started, so the walk skips it with the
+// same one test as a disabled component. Made before any world numbers its objects.
+class DeadHookEntry final : public Component {};
+DeadHookEntry gDeadHookEntry;
 }  // namespace
 
 // ======================================================================================================
@@ -92,14 +97,15 @@ void World::LogException(const Object* where, const char* what, const char* mess
 template <class Hook>
 void World::RunHookList(std::vector<Component*>& list, const char* name, Hook hook) {
   if (hooksDirty_) RebuildHookLists();
-  // Entries of components destroyed during the walk are nulled, never erased, and the list is rebuilt
-  // only between walks, so its storage and length hold for the whole walk.
+  // Entries of components destroyed during the walk are replaced by gDeadHookEntry, never erased, and the
+  // list is rebuilt only between walks, so its storage and length hold for the whole walk.
   Component* const* entries = list.data();
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = entries[i];
-    // enableCalled_ is exactly "awake, enabled and active in the hierarchy", kept on the component itself.
-    if (!c || !c->started_ || !c->enableCalled_) continue;
+    // enableCalled_ is exactly "awake, enabled and active in the hierarchy", kept on the component itself;
+    // runsFrameHooks_ is that and started_ in one flag.
+    if (!c->runsFrameHooks_) continue;
     try {
       hook(c);
     } catch (const std::exception& e) {
@@ -259,7 +265,7 @@ void World::RunPendingStarts() {
       if (!c) continue;
       c->startQueued_ = false;
       if (c->started_ || !c->IsActiveAndEnabled()) continue;  // queued again at its next OnEnable
-      c->started_ = true;
+      c->MarkStarted();
       Guard(c, "Start", [&] { c->Start(); });
     }
     startScratch_.clear();
@@ -346,7 +352,7 @@ void World::WakeComponents(std::vector<Ref<Component>>& batch) {
     }
     c = ref.Get();
     if (!c || !c->enabled_ || c->enableCalled_ || !c->gameObject_->activeInHierarchy_) continue;
-    c->enableCalled_ = true;
+    c->SetEnableCalled(true);
     Guard(c, "OnEnable", [&] { c->OnEnable(); });
     if (ref && !c->started_ && !c->startQueued_) {
       c->startQueued_ = true;
@@ -377,7 +383,7 @@ void World::SleepTree(GameObject& root) {
   for (auto& ref : batch) {
     Component* c = ref.Get();
     if (!c || !c->enableCalled_) continue;
-    c->enableCalled_ = false;
+    c->SetEnableCalled(false);
     Guard(c, "OnDisable", [&] { c->OnDisable(); });
   }
 }
@@ -398,7 +404,7 @@ void World::OnEnabledChanged(Component& c) {
     std::vector<Ref<Component>> batch{Ref<Component>(&c)};
     WakeComponents(batch);
   } else if (!c.enabled_ && c.enableCalled_) {
-    c.enableCalled_ = false;
+    c.SetEnableCalled(false);
     Guard(&c, "OnDisable", [&] { c.OnDisable(); });
   }
 }
@@ -564,10 +570,11 @@ void World::ProcessDestroyQueue() {
 
 void World::ForgetComponent(Component& c) {
   unsigned hooks = c.GetClass().Hooks();
-  if (hooks & kHookFixedUpdate) std::replace(fixedList_.begin(), fixedList_.end(), &c, static_cast<Component*>(nullptr));
-  if (hooks & kHookUpdate) std::replace(updateList_.begin(), updateList_.end(), &c, static_cast<Component*>(nullptr));
-  if (hooks & kHookLateUpdate) std::replace(lateList_.begin(), lateList_.end(), &c, static_cast<Component*>(nullptr));
-  if (hooks & kHookOnGUI) std::replace(guiList_.begin(), guiList_.end(), &c, static_cast<Component*>(nullptr));
+  Component* dead = &gDeadHookEntry;
+  if (hooks & kHookFixedUpdate) std::replace(fixedList_.begin(), fixedList_.end(), &c, dead);
+  if (hooks & kHookUpdate) std::replace(updateList_.begin(), updateList_.end(), &c, dead);
+  if (hooks & kHookLateUpdate) std::replace(lateList_.begin(), lateList_.end(), &c, dead);
+  if (hooks & kHookOnGUI) std::replace(guiList_.begin(), guiList_.end(), &c, dead);
   StopRoutinesOf(&c);
   hooksDirty_ = true;
 }
@@ -576,7 +583,7 @@ void World::DestroyComponentNow(Component& c) {
   GameObject& go = *c.gameObject_;
   c.destroyPending_ = true;
   if (c.enableCalled_) {
-    c.enableCalled_ = false;
+    c.SetEnableCalled(false);
     Guard(&c, "OnDisable", [&] { c.OnDisable(); });
   }
   if (c.awoken_) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });

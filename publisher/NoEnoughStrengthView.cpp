@@ -4,6 +4,7 @@
 #include "core/TimeScaler.h"
 #include "publisher/PelagoAnalyticsManager.h"
 #include "publisher/StrengthDataManager.h"
+#include "publisher/ad/AdVideo.h"
 
 #include <fmt/format.h>
 
@@ -54,7 +55,10 @@ void NoEnoughStrengthView::Hide() {
 
 void NoEnoughStrengthView::OnCloseClick() { Hide(); }
 
-void NoEnoughStrengthView::OnRewardClick() { GrantReward(); }
+void NoEnoughStrengthView::OnRewardClick() {
+  // With no video ready, the hearts come once the player confirms the notice.
+  tessel::ad::AdVideo::Show(Placement(s_viewType), &GrantReward, false, {}, &GrantReward);
+}
 
 void NoEnoughStrengthView::GrantReward() { StrengthDataManager::Instance()->AddStrength(AdRewardStrengthNum, false, 0); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // NoEnoughStrengthView: the hearts dialog, made from the template "Pelago/NoEnoughStrengthView" when shown
 // and destroyed when hidden: "more hearts" from the HUD, or "out of hearts" from the gate with the
-// countdown to the next heart. Its video button grants AdRewardStrengthNum hearts. It pauses the game while
+// countdown to the next heart. Its video button grants AdRewardStrengthNum hearts, also when no video is
+// ready. It pauses the game while
 // open; a second Show while it is open does nothing, and a view destroyed by a scene load gives its pause
 // back.
 
@@ -55,7 +56,7 @@ class NoEnoughStrengthView : public engine::MonoBehaviour {
  private:
   void ReleasePause();
   void ShowTips();
-  // The video's reward, also when no video is ready.
+  // The video's reward.
   static void GrantReward();
 
   bool pauseHeld_ = false;

@@ -37,7 +37,10 @@ constexpr const char* kTextTable = R"({"Text": {
   "videoStrengthNotReadyTips": "No video is ready. Take a few hearts anyway.",
   "videoStrengthNotReadyTips_jp": "動画の準備ができていません。ハートを少しどうぞ。",
   "videoNotCompleteTips": "Watch the video to the end to get the reward.",
-  "videoNotCompleteTips_jp": "最後まで視聴すると報酬がもらえます。"
+  "videoNotCompleteTips_jp": "最後まで視聴すると報酬がもらえます。",
+  "MoreStrength": "More hearts", "MoreStrength_jp": "ハートを増やす",
+  "NoStrengthTitle": "Out of hearts", "NoStrengthTitle_jp": "ハートがありません",
+  "AutoRestoreTime": "Next heart in", "AutoRestoreTime_jp": "次のハートまで"
 }})";
 
 // The sound tables: a clip per music id and per named sound-effect id.

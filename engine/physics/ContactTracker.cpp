@@ -35,7 +35,7 @@ std::uint64_t ContactTracker::KeyOf(const Collider2D* a, const Collider2D* b) {
 // ======================================================================================================
 
 void ContactTracker::Derive(b2World& world) {
-  touches_.clear();
+  touchScratch_.clear();
   for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching()) continue;
     const auto* ra = reinterpret_cast<const Collider2D::FixtureRecord*>(c->GetFixtureA()->GetUserData().pointer);
@@ -45,10 +45,11 @@ void ContactTracker::Derive(b2World& world) {
     std::uint32_t subA = (std::uint32_t(ra->index) << 8) | std::uint32_t(c->GetChildIndexA() & 0xff);
     std::uint32_t subB = (std::uint32_t(rb->index) << 8) | std::uint32_t(c->GetChildIndexB() & 0xff);
     std::uint32_t sub = swapped ? (subB << 16) | (subA & 0xffff) : (subA << 16) | (subB & 0xffff);
-    touches_.push_back(Touch{KeyOf(ra->collider, rb->collider), sub, swapped, c});
+    Collider2D* a = swapped ? rb->collider : ra->collider;
+    Collider2D* b = swapped ? ra->collider : rb->collider;
+    touchScratch_.push_back(Touch{KeyOf(a, b), sub, swapped, static_cast<std::uint32_t>(touchScratch_.size()), c, a, b});
   }
-  std::sort(touches_.begin(), touches_.end(),
-            [](const Touch& x, const Touch& y) { return x.key != y.key ? x.key < y.key : x.sub < y.sub; });
+  SortTouches();
 
   next_.clear();
   for (std::uint32_t i = 0; i < touches_.size();) {
@@ -59,11 +60,7 @@ void ContactTracker::Derive(b2World& world) {
       trigger = trigger || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
       ++j;
     }
-    b2Contact* first = touches_[i].contact;
-    Collider2D* ca = Physics2DWorld::ColliderOf(first->GetFixtureA());
-    Collider2D* cb = Physics2DWorld::ColliderOf(first->GetFixtureB());
-    if (touches_[i].swapped) std::swap(ca, cb);
-    next_.push_back(Pair{touches_[i].key, ca, cb, trigger, i, j - i});
+    next_.push_back(Pair{touches_[i].key, touches_[i].a, touches_[i].b, trigger, i, j - i});
     i = j;
   }
 
@@ -89,9 +86,28 @@ void ContactTracker::Derive(b2World& world) {
       ++o;
     }
   }
-  events_.insert(events_.end(), enters_.begin(), enters_.end());
-  events_.insert(events_.end(), stays_.begin(), stays_.end());
+  if (events_.empty() && enters_.empty()) {
+    events_.swap(stays_);  // the usual step: nothing begins or ends
+  } else {
+    events_.insert(events_.end(), enters_.begin(), enters_.end());
+    events_.insert(events_.end(), stays_.begin(), stays_.end());
+  }
   pairs_.swap(next_);
+}
+
+void ContactTracker::SortTouches() {
+  auto less = [](const Touch& x, const Touch& y) { return x.key != y.key ? x.key < y.key : x.sub < y.sub; };
+  touches_.clear();
+  // Box2D keeps its contact list in a stable order, so while the same contacts touch, the last step's
+  // order sorts them again; the check below falls back to a full sort whenever it does not.
+  if (lastOrder_.size() == touchScratch_.size()) {
+    for (std::uint32_t index : lastOrder_) touches_.push_back(touchScratch_[index]);
+    if (std::is_sorted(touches_.begin(), touches_.end(), less)) return;
+  }
+  touches_.swap(touchScratch_);
+  std::sort(touches_.begin(), touches_.end(), less);
+  lastOrder_.clear();
+  for (const Touch& t : touches_) lastOrder_.push_back(t.listIndex);
 }
 
 bool ContactTracker::AnyBodyAwake(const Pair& pair) const {
@@ -166,7 +182,8 @@ void ContactTracker::Send(Phase phase, bool trigger, Collider2D& self, Collider2
   GameObject* colliderObject = self.gameObject();
   GameObject* bodyObject = selfBody ? selfBody->gameObject() : nullptr;
   if (bodyObject == colliderObject) bodyObject = nullptr;
-  bool toCollider = Listens(colliderObject);
+  // The collider object's receivers are gathered here, once; no game code runs before they hear of it.
+  bool toCollider = CollectReceivers(colliderObject);
   bool toBody = Listens(bodyObject);
   if (!toCollider && !toBody) return;
 
@@ -185,19 +202,26 @@ void ContactTracker::Send(Phase phase, bool trigger, Collider2D& self, Collider2
     }
   }
   Ref<GameObject> bodyRef(bodyObject);
-  if (toCollider) SendTo(colliderObject, phase, trigger, other, collision, otherRef);
+  if (toCollider) SendTo(colliderObject, phase, trigger, other, collision, otherRef, true);
   // The collider's handlers may have removed the body or the other collider.
   if (toBody && bodyRef && otherRef) SendTo(bodyObject, phase, trigger, other, collision, otherRef);
 }
 
-void ContactTracker::SendTo(GameObject* receiver, Phase phase, bool trigger, Collider2D& other, Collision2D& collision,
-                            const Ref<Collider2D>& otherRef) {
-  if (!receiver || !receiver->ActiveInHierarchy()) return;
+bool ContactTracker::CollectReceivers(const GameObject* receiver) {
   if (receivers_.size() <= nesting_) receivers_.resize(nesting_ + 1);
-  receivers_[nesting_].clear();
+  std::vector<Ref<Component>>& list = receivers_[nesting_];
+  list.clear();
+  if (!receiver || !receiver->ActiveInHierarchy()) return false;
   for (const auto& c : receiver->Components()) {
-    if ((c->GetClass().Hooks() & kHookContacts) && c->HasAwoken()) receivers_[nesting_].emplace_back(c.get());
+    if ((c->GetClass().Hooks() & kHookContacts) && c->HasAwoken()) list.emplace_back(c.get());
   }
+  return !list.empty();
+}
+
+void ContactTracker::SendTo(GameObject* receiver, Phase phase, bool trigger, Collider2D& other, Collision2D& collision,
+                            const Ref<Collider2D>& otherRef, bool collected) {
+  if (!receiver || !receiver->ActiveInHierarchy()) return;
+  if (!collected) CollectReceivers(receiver);
   ++nesting_;
   Ref<GameObject> receiverRef(receiver);
   const char* hook = HookName(phase, trigger);

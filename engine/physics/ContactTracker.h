@@ -57,7 +57,10 @@ class ContactTracker {
     std::uint64_t key;
     std::uint32_t sub;  // fixture and child indices, for a stable order inside a pair
     bool swapped;       // the contact's fixture A belongs to the pair's second collider
+    std::uint32_t listIndex;  // place in Box2D's contact list, for reusing the last step's order
     b2Contact* contact;
+    Collider2D* a;  // the pair's colliders, a the lower instance id
+    Collider2D* b;
   };
   struct Pair {
     std::uint64_t key;
@@ -85,10 +88,16 @@ class ContactTracker {
             Rigidbody2D* otherBody, const ContactPoint2D* points, std::uint32_t pointCount, bool negate,
             Vector2 relativeVelocity);
   void SendTo(GameObject* receiver, Phase phase, bool trigger, Collider2D& other, Collision2D& collision,
-              const Ref<Collider2D>& otherRef);
+              const Ref<Collider2D>& otherRef, bool collected = false);
+  // Puts the awake components of `receiver` with a contact hook in this nesting level's list; false when
+  // there are none.
+  bool CollectReceivers(const GameObject* receiver);
+  // Sorts touches_ by pair and sub-index, reusing the last step's order when the contact list is unchanged.
+  void SortTouches();
 
   std::vector<Pair> pairs_, next_;  // sorted by key
-  std::vector<Touch> touches_;
+  std::vector<Touch> touches_, touchScratch_;
+  std::vector<std::uint32_t> lastOrder_;  // list indices of the last step's touches, in sorted order
   std::vector<Event> events_, enters_, stays_;
   std::vector<ContactPoint2D> points_;
   std::vector<std::vector<Ref<Component>>> receivers_;  // one list per nesting level of callbacks

@@ -1,8 +1,8 @@
 #pragma once
 // HeartsFixture: launches of the app for the hearts and the pass-level gift: a data folder that outlives
 // the launches (save files and stored settings), a fixed device clock that a test moves forward and back,
-// a scripted SDK, a pause keeper that survives scene loads, the hearts views' templates, and the save
-// manager with five skins. Frames step the device clock with them.
+// a scripted SDK with a rewarded-video adapter and the ads started, a pause keeper that survives scene loads, and the save
+// manager with five skins; the hearts views come from their templates. Frames step the device clock with them.
 
 #include "core/SaveManager.h"
 #include "core/TimeScaler.h"
@@ -13,7 +13,9 @@
 #include "platform/SettingsStore.h"
 #include "publisher/DecreaseHeartAni.h"
 #include "publisher/NoEnoughStrengthView.h"
+#include "publisher/PelagoAdManager.h"
 #include "publisher/PelagoAnalyticsManager.h"
+#include "publisher/ad/adstir/AdVideo.h"
 #include "publisher/StrengthDataManager.h"
 #include "publisher/StrengthGameLogic.h"
 #include "publisher/sdk/ScriptedPublisherSdk.h"
@@ -56,6 +58,10 @@ class HeartsFixture : public SaveFixture {
     auto& shop = app::manager::SaveManager::Instance()->Game().Shop;
     if (shop.empty()) shop = {{0, true, true}, {1, false, false}, {6, false, false}, {7, false, false}, {27, false, false}};
     PelagoAnalyticsManager::Instance()->Init();
+    engine::GameObject* ads = engine::GameObject::Create("Ads");
+    ads->AddComponent<ad::adstir::AdVideo>();
+    engine::DontDestroyOnLoad(ads);
+    PelagoAdManager::Instance()->Init();
     StrengthGameLogic::isStrengthVersion = hearts;
     StrengthDataManager::Instance()->Init();
     trace.clear();
@@ -103,26 +109,6 @@ class HeartsFixture : public SaveFixture {
 
  private:
   platform::DateTime utcNow_ = *platform::DateTime::FromParts(2024, 3, 14, 4, 5, 9);
-
-  // The views' templates: the dialog with its title, tips and two bound buttons; the heart animation.
-  engine::ScopedRegistration<engine::TemplateBuilder> dialog_{
-      engine::Resources::Builders(), std::string(NoEnoughStrengthView::kTemplate), [] {
-        engine::GameObject* root = engine::GameObject::Create("NoEnoughStrengthView");
-        auto* view = root->AddComponent<NoEnoughStrengthView>();
-        view->viewTitle.Reset(engine::GameObject::Create("Title", root->transform())->AddComponent<engine::Text>());
-        view->tips.Reset(engine::GameObject::Create("Tips", root->transform())->AddComponent<engine::Text>());
-        view->closeBtn.Reset(engine::GameObject::Create("Close", root->transform())->AddComponent<engine::Button>());
-        view->rewardBtn.Reset(engine::GameObject::Create("Reward", root->transform())->AddComponent<engine::Button>());
-        view->closeBtn->onClick().AddPersistentCall(root, "OnCloseClick");
-        view->rewardBtn->onClick().AddPersistentCall(root, "OnRewardClick");
-        return root;
-      }};
-  engine::ScopedRegistration<engine::TemplateBuilder> heart_{
-      engine::Resources::Builders(), std::string(DecreaseHeartAni::kTemplate), [] {
-        engine::GameObject* root = engine::GameObject::Create("DecreaseHeartAni");
-        root->AddComponent<DecreaseHeartAni>();
-        return root;
-      }};
 };
 
 }  // namespace tessel::test

@@ -3,6 +3,7 @@
 
 #include "tests/publisher/HeartsFixture.h"
 
+#include "publisher/PopupView.h"
 #include "publisher/StrengthBar.h"
 
 namespace tessel::test {
@@ -59,6 +60,23 @@ TEST_F(NoEnoughStrengthViewTest, AViewDestroyedByASceneLoadGivesItsPauseBackOnce
   View::Show(View::StrengthViewType::NormalView);  // a new one can open
   world_->Step();
   EXPECT_EQ(DialogCount(), 1u);
+}
+
+// With no video ready the notice says so, and the hearts come when the player confirms it.
+TEST_F(NoEnoughStrengthViewTest, TheVideoButtonGrantsHeartsAlsoWhenNoVideoIsReady) {
+  Launch(true);
+  Hearts().SetStrengthValue(0);
+  View::Show(View::StrengthViewType::NoEnoughStrengthView);
+  world_->Step();
+  OpenDialog()->OnRewardClick();
+  world_->Step();
+  ASSERT_NE(PopupView::instance(), nullptr);
+  EXPECT_EQ(Hearts().StrengthValue(), 0);
+  PopupView::instance()->OnOK();
+  world_->StepFrames(2);
+  EXPECT_EQ(Hearts().StrengthValue(), View::AdRewardStrengthNum);
+  EXPECT_EQ(utility::TimeScaler::Count(), 1);  // only the dialog's own pause
+  EXPECT_NE(OpenDialog(), nullptr);
 }
 
 TEST_F(NoEnoughStrengthViewTest, TheTitleAndTipsFollowTheViewType) {

@@ -109,8 +109,12 @@ TEST_F(StrengthGameLogicTest, HeartsAreSpentOncePerStartToZeroThenInputsAreRefus
   EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
   EXPECT_EQ(utility::TimeScaler::Count(), 1);
 
-  OpenDialog()->rewardBtn->onClick().Invoke();
+  sdk->SetReady("BrinmoorRV", true);
+  OpenDialog()->rewardBtn->onClick().Invoke();  // a rewarded video, watched to the end
+  EXPECT_EQ(utility::TimeScaler::Count(), 2);
+  world_->Step();
   EXPECT_EQ(Hearts().StrengthValue(), NoEnoughStrengthView::AdRewardStrengthNum);
+  EXPECT_EQ(utility::TimeScaler::Count(), 1);  // the dialog stays open, paused
   OpenDialog()->closeBtn->onClick().Invoke();
   world_->Step();
   EXPECT_EQ(DialogCount(), 0u);

@@ -129,5 +129,16 @@ TEST_F(InitSceneTest, StartsTheHeartsSwitchedOff) {
   EXPECT_NE(engine::Resources::Load<DecreaseHeartAni>("Pelago/DecreaseHeartAni"), nullptr);
 }
 
+// The boot scene's text table holds the texts the publisher's dialogs show, so none of them reads empty.
+TEST_F(InitSceneTest, ItsTextTableHoldsTheDialogTexts) {
+  world_ = std::make_unique<engine::World>();
+  engine::SceneManager::LoadScene("Init");
+  world_->StepFrames(2);
+  for (const char* key : {"MoreStrength", "NoStrengthTitle", "AutoRestoreTime", "videoNotReadyTips",
+                          "videoStrengthNotReadyTips", "videoNotCompleteTips", "Common_Ok"}) {
+    EXPECT_FALSE(tessel::utility::TextData::Get(key).empty()) << key;
+  }
+}
+
 }  // namespace
 }  // namespace tessel::test

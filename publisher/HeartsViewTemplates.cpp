@@ -1,4 +1,4 @@
-// The hearts views' resource templates of the built-in content: the hearts dialog with its title, tips,
+// The resource templates of the hearts views: the hearts dialog with its title, tips,
 // close and video buttons, and the heart-spent animation.
 
 #include "engine/Engine.h"
@@ -7,7 +7,6 @@
 #include "publisher/DecreaseHeartAni.h"
 #include "publisher/NoEnoughStrengthView.h"
 
-namespace tessel::scenes {
 namespace {
 
 engine::Button* AddButton(engine::GameObject* root, const char* name, const char* method) {
@@ -33,4 +32,3 @@ const engine::TemplateRegistration kHeart(std::string(DecreaseHeartAni::kTemplat
 });
 
 }  // namespace
-}  // namespace tessel::scenes
