@@ -19,12 +19,7 @@ using engine::GameObject;
 
 class TutorialPanelViewTest : public tessel::test::AdFixture {
  protected:
-  static TutorialPanelView* View() {
-    for (TutorialPanelView* v : engine::FindObjectsOfType<TutorialPanelView>()) {
-      if (!v->IsDestroyPending()) return v;
-    }
-    return nullptr;
-  }
+  static TutorialPanelView* View() { return LiveView<TutorialPanelView>(); }
   static GameObject* Find(std::string_view name) {
     return engine::GameObject::Find(fmt::format("TutorialPanelView(Clone)/{}", name));
   }
