@@ -1,6 +1,7 @@
 #include "core/ActionBase.h"
 
 #include "core/Utility.h"
+#include "engine/Time.h"
 
 #include <utility>
 

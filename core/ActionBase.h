@@ -2,7 +2,7 @@
 // ActionBase: a component base whose per-frame work is a swappable callback, with delayed, next-frame,
 // end-of-frame and repeating calls for its subclasses.
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // AnchorFooter: places its footer panel above the bottom edge on its first frame, scaled by the density
 // and, on a tall screen, lifted by the bottom safe-area margin. A 640 x 960 screen keeps the editor's place.
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 namespace tessel::utility::adjuster {
 

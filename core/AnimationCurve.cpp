@@ -1,5 +1,7 @@
 #include "core/AnimationCurve.h"
 
+#include "engine/FieldVisitor.h"
+
 #include <algorithm>
 
 namespace tessel::core {

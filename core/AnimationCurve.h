@@ -2,7 +2,7 @@
 // AnimationCurve: a curve set in the editor as keys (time, value), evaluated by straight lines between
 // them and held flat beyond the first and last key. Without keys it is the line y = x over 0..1.
 
-#include "engine/Engine.h"
+#include "engine/Fwd.h"
 
 #include <vector>
 

@@ -1,6 +1,8 @@
 #include "core/CanvasAspectSetter.h"
 
 #include "core/ScreenUtility.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace tessel::utility::adjuster {

@@ -2,7 +2,7 @@
 // CanvasAspectSetter: on a tall screen, makes the canvas scaler on its object match the width; then
 // removes itself.
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 namespace tessel::utility::adjuster {
 

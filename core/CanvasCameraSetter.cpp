@@ -1,5 +1,6 @@
 #include "core/CanvasCameraSetter.h"
 
+#include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // CanvasCameraSetter: keeps the canvas on its object bound to the scene's current main camera.
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 namespace tessel::utility {
 

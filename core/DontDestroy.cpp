@@ -1,5 +1,7 @@
 #include "core/DontDestroy.h"
 
+#include "engine/World.h"
+
 namespace tessel::utility {
 
 void DontDestroy::Awake() { engine::DontDestroyOnLoad(gameObject()); }

@@ -2,7 +2,7 @@
 // DontDestroy: keeps its object alive across scene loads from the moment it is created. Placed on the
 // managers that have no keep-alive step of their own.
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 namespace tessel::utility {
 

@@ -1,5 +1,7 @@
 #include "core/FadeManager.h"
 
+#include "engine/Time.h"
+#include "engine/Trace.h"
 #include "engine/render/GUI.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"

@@ -1,7 +1,7 @@
 #pragma once
 // FontAsset: a font override for the game's labels. Nothing in the game registers one.
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 #include <string>
 

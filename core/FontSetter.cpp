@@ -1,6 +1,7 @@
 #include "core/FontSetter.h"
 
 #include "core/TextData.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace tessel::utility {

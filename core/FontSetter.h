@@ -1,7 +1,7 @@
 #pragma once
 // FontSetter: gives its label the override font of TextData when there is one (never, in this game).
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 namespace tessel::utility {
 

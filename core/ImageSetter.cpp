@@ -1,6 +1,7 @@
 #include "core/ImageSetter.h"
 
 #include "core/TextSetter.h"
+#include "engine/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // ImageSetter: shows the sprite of the device language on its object's image.
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 namespace engine {
 class Sprite;

@@ -1,6 +1,7 @@
 #include "core/MuteSound.h"
 
 #include "core/SoundManager.h"
+#include "engine/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

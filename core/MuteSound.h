@@ -2,7 +2,7 @@
 // MuteSound: the mute button. Each click toggles the sound manager's mute; the icon on the button's child
 // "Image" shows sound on (`_Sprite[0]`) or muted (`_Sprite[1]`).
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 #include <array>
 

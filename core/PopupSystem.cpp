@@ -1,5 +1,7 @@
 #include "core/PopupSystem.h"
 
+#include "engine/Log.h"
+
 namespace tessel::core {
 
 PopupParamPtr PopupSystem::Show(const std::string& name, PopupParamPtr param) {

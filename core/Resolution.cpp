@@ -1,5 +1,7 @@
 #include "core/Resolution.h"
 
+#include "engine/PerWorld.h"
+#include "engine/Time.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 

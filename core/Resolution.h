@@ -1,7 +1,7 @@
 #pragma once
 // Resolution: fixes the frame rate and remembers the screen size at start.
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 namespace tessel::utility {
 

@@ -1,6 +1,8 @@
 #include "core/SafeAreaSetter.h"
 
 #include "core/ScreenUtility.h"
+#include "engine/Math.h"
+#include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tessel::utility::adjuster {

@@ -2,7 +2,7 @@
 // SafeAreaSetter: on a tall screen, keeps its panel out of the safe-area margins, by shrinking it
 // (`_IsScaling`) or by moving a top panel down and a bottom panel up; then removes itself on every screen.
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 namespace tessel::utility::adjuster {
 

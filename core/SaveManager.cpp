@@ -2,7 +2,9 @@
 
 #include "core/SaveJsonWriter.h"
 #include "core/net/TimerUnit.h"
+#include "engine/ComponentClass.h"
 #include "engine/Config.h"
+#include "engine/Log.h"
 #include "platform/Guid.h"
 #include "platform/Json.h"
 

@@ -2,6 +2,10 @@
 
 #include "core/SaveFileFormat.h"
 #include "core/Utility.h"
+#include "engine/ComponentClass.h"
+#include "engine/Log.h"
+#include "engine/Trace.h"
+#include "engine/World.h"
 #include "platform/Aes128Cbc.h"
 #include "platform/Files.h"
 #include "platform/Sha256.h"

@@ -3,7 +3,7 @@
 // setting layers and children's active states, and
 // getting the components that UI and stage code reach for. Arguments are live objects; nothing here is checked.
 
-#include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 #include <string_view>
 

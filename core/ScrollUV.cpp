@@ -1,5 +1,7 @@
 #include "core/ScrollUV.h"
 
+#include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 

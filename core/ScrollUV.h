@@ -1,7 +1,8 @@
 #pragma once
 // ScrollUV: scrolls the main texture of its mesh renderer's material endlessly, in game time.
 
-#include "engine/Engine.h"
+#include "engine/Math.h"
+#include "engine/MonoBehaviour.h"
 
 #include <string_view>
 

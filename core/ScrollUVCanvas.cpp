@@ -1,6 +1,8 @@
 #include "core/ScrollUVCanvas.h"
 
 #include "core/ScrollUV.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"

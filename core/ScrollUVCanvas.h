@@ -1,7 +1,8 @@
 #pragma once
 // ScrollUVCanvas: tiles its raw image one texel per canvas unit and scrolls it endlessly, in game time.
 
-#include "engine/Engine.h"
+#include "engine/Math.h"
+#include "engine/MonoBehaviour.h"
 
 namespace tessel::utility {
 

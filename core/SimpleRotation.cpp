@@ -1,5 +1,7 @@
 #include "core/SimpleRotation.h"
 
+#include "engine/Transform.h"
+
 namespace tessel::app::presenter {
 
 void SimpleRotation::Update() { transform()->Rotate(speed_); }

@@ -2,7 +2,7 @@
 // SimpleRotation: turns its object about its own z axis by a fixed angle each frame while enabled. The
 // angle is per frame, not per second, so the speed follows the frame rate.
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 namespace tessel::app::presenter {
 

@@ -2,7 +2,10 @@
 // Singleton<T>: the base of the long-lived managers. Instance() finds the live manager of type T and never
 // creates one; managers come from the boot scene or from a manager setter's templates.
 
-#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/PerWorld.h"
+#include "engine/World.h"
 
 namespace tessel::core {
 

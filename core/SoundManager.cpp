@@ -2,6 +2,8 @@
 
 #include "core/SaveManager.h"
 #include "core/Utility.h"
+#include "engine/ComponentClass.h"
+#include "engine/Log.h"
 #include "platform/SettingsStore.h"
 
 namespace tessel::app::manager {

@@ -1,5 +1,11 @@
 #include "core/SoundSystem.h"
 
+#include "engine/ComponentClass.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
+#include "engine/World.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 

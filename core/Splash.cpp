@@ -1,5 +1,9 @@
 #include "core/Splash.h"
 
+#include "engine/Math.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // Splash: a start-up cover that fades out at the first scene change and then destroys its whole object.
 // It lives on an object kept across scene loads.
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 namespace engine {
 class Graphic;

@@ -1,5 +1,7 @@
 #include "core/TextAdjuster.h"
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

@@ -2,7 +2,7 @@
 // TextAdjuster: fits its label's box to the text whenever the text changes and, with a width limit,
 // shrinks the font one size at a time until the text is narrower than the limit.
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 #include <string>
 

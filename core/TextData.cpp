@@ -2,6 +2,9 @@
 
 #include "core/FontAsset.h"
 #include "core/TextSetter.h"
+#include "engine/Log.h"
+#include "engine/PerWorld.h"
+#include "engine/World.h"
 #include "platform/Json.h"
 
 #include <optional>

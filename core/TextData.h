@@ -2,7 +2,7 @@
 // TextData: the table of localized texts, loaded once per run from a JSON text set in the editor and looked
 // up by key plus the device language's suffix. {"Text": {"Common_Ok_jp": "はい", "Common_Ok": "OK"}}
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 #include <map>
 #include <string>

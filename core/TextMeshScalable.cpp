@@ -1,5 +1,7 @@
 #include "core/TextMeshScalable.h"
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/render/TextMesh.h"
 
 namespace tessel::utility {

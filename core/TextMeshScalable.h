@@ -3,7 +3,7 @@
 // which then only sets the glyphs' sharpness: local scale = FontScale x 12.8 / font size. A text whose
 // parent carries a scaler of its own (the dot line) inherits the parent's scale instead.
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 namespace engine {
 class TextMesh;

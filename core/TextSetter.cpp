@@ -3,6 +3,8 @@
 #include "core/AppLanguage.h"
 #include "core/TextData.h"
 #include "core/TextMeshScalable.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "platform/ShiftJis.h"

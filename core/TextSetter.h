@@ -3,7 +3,8 @@
 // device language, and turns the emphasis-dot markup of text meshes ("<d>" before and "</d>" after each
 // marked character) into a second line of dots, a "Dot" child 6.5 local units above the text.
 
-#include "engine/Engine.h"
+#include "engine/Math.h"
+#include "engine/MonoBehaviour.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,8 @@
 #include "core/TimeScaler.h"
 
+#include "engine/PerWorld.h"
+#include "engine/Time.h"
+
 #include <algorithm>
 #include <vector>
 

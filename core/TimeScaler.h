@@ -4,7 +4,7 @@
 // survives a load. The latest keeper alive is the live one and the count lives with it; when it goes, the
 // latest one still alive takes the role back with its own count. Without one, Pause and Resume do nothing.
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 namespace tessel::utility {
 

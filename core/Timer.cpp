@@ -1,5 +1,8 @@
 #include "core/Timer.h"
 
+#include "engine/Time.h"
+#include "engine/World.h"
+
 #include <utility>
 
 namespace tessel::utility {

@@ -2,7 +2,8 @@
 // Timer: a one-shot countdown in game time that calls back once and then removes itself or its whole
 // object.
 
-#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/MonoBehaviour.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // TransformExtension: set or add single components of a transform's world position, local position, local
 // Euler angles (degrees) and local scale; the components not named keep their values.
 
-#include "engine/Engine.h"
+#include "engine/Transform.h"
 
 namespace tessel::core {
 

@@ -3,8 +3,14 @@
 #include "engine/World.h"
 
 namespace engine::Time {
+
+// The one way to the World's clock outside the World (a friend of it).
+struct Access {
+  static auto& Clock() { return World::Current().GetTime(); }
+};
+
 namespace {
-World::TimeState& T() { return World::Current().GetTime(); }
+auto& T() { return Access::Clock(); }
 }  // namespace
 
 float DeltaTime() { return T().inFixedStep ? T().fixedDeltaTime : T().deltaTime; }

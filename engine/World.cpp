@@ -177,14 +177,14 @@ void World::Step(double frameSeconds) {
 
 int World::AddTicker(FramePhase phase, std::function<void()> tick) {
   int id = nextTickerId_++;
-  tickers_[static_cast<int>(phase)].push_back(Ticker{id, std::move(tick)});
+  tickers_[static_cast<int>(phase)].push_back(Ticker{id, std::make_unique<std::function<void()>>(std::move(tick))});
   return id;
 }
 
 void World::RemoveTicker(int id) {
   for (auto& list : tickers_) {
     for (auto& ticker : list) {
-      if (ticker.id == id) ticker.tick = nullptr;  // swept by RunTickers, never mid-walk
+      if (ticker.id == id) ticker.removed = true;  // swept by RunTickers, never mid-walk
     }
   }
 }
@@ -194,13 +194,14 @@ void World::RunTickers(FramePhase phase) {
   size_t count = list.size();  // tickers added during the walk start next frame
   bool sweep = false;
   for (size_t i = 0; i < count; ++i) {
-    if (!list[i].tick) {
+    if (list[i].removed) {
       sweep = true;
       continue;
     }
-    Guard(nullptr, "ticker", [&] { list[i].tick(); });
+    std::function<void()>* tick = list[i].tick.get();
+    Guard(nullptr, "ticker", [tick] { (*tick)(); });
   }
-  if (sweep) std::erase_if(list, [](const Ticker& t) { return !t.tick; });
+  if (sweep) std::erase_if(list, [](const Ticker& t) { return t.removed; });
 }
 
 void World::AddObserver(WorldObserver* observer) { observers_.push_back(observer); }

@@ -17,6 +17,7 @@
 // Within a hook, components run by their class's execution order, then in hierarchy order (depth first,
 // scenes in load order after the keep-alive scene).
 
+#include "engine/Fwd.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
@@ -30,7 +31,6 @@
 
 namespace engine {
 
-class MonoBehaviour;
 struct RoutineRecord;
 
 enum class FramePhase { PreFrame, FixedStep, AfterUpdate, Tweens, AfterLateUpdate, EndOfFrame, kCount };
@@ -50,8 +50,33 @@ class WorldService {
   virtual ~WorldService() = default;
 };
 
+// ---- the engine's object functions (more below the class) ----
+// Destroys at the end of the frame (or after `delay` scaled seconds).
+inline void Destroy(Object* object, float delay = 0);
+inline void DestroyImmediate(Object* object);
+// Moves the object's root to the keep-alive scene, which survives single scene loads.
+inline void DontDestroyOnLoad(GameObject* object);
+inline void DontDestroyOnLoad(Component* component);
+// A copy of the object and its children, with references inside the copy pointing into the copy. Its
+// Awake and OnEnable run before this returns.
+GameObject* Instantiate(GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+
+namespace Time {
+struct Access;  // Time.cpp's way to the clock
+}  // namespace Time
+
+// Sections: construction - stepping - scenes and objects - application events - tickers and services (for
+// the engine's services and the layers' schedulers) - the hook boundary. The object graph, scene requests,
+// routines, delayed calls and the clock are the host's own: game code reaches them through GameObject,
+// Transform, SceneManager, MonoBehaviour, Resources, Time and the object functions above.
+//
+// From inside a hook (and a ticker, a routine, a listener), never step the world (Step, StepFrames,
+// StepSeconds) nor make or end a World: a frame runs to its end before the next begins. Everything a hook
+// may ask for is queued where it needs to be: Destroy waits for the end of the frame, a scene load completes
+// on a later frame, a ticker added during a walk of its phase runs from the next one.
 class World {
  public:
+  // ---- construction ----
   // `frameTime`: seconds per frame; from the configuration's "frame_time" (1/60 s) when not given.
   World();
   explicit World(double frameTime);
@@ -62,7 +87,7 @@ class World {
   static World& Current();
   static World* CurrentOrNull();
 
-  // ---- stepping ----
+  // ---- stepping (tests and the runner; never from inside a hook) ----
   void Step();
   void Step(double frameSeconds);
   void StepFrames(int frames);
@@ -70,6 +95,17 @@ class World {
   void StepSeconds(double seconds);
   double FrameTime() const { return frameTime_; }
   void SetFrameTime(double seconds) { frameTime_ = seconds; }
+
+  // ---- scenes and objects ----
+  Scene* KeepAliveScene() const { return keepAlive_; }
+  const std::vector<Scene*>& LoadedScenes() const { return loaded_; }
+  // Every object of the loaded scenes, keep-alive scene first, depth first.
+  template <class F>
+  void ForEachObject(F&& f, bool includeInactive);
+
+  // ---- application events ----
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
 
   // ---- tickers and services ----
   int AddTicker(FramePhase phase, std::function<void()> tick);
@@ -79,18 +115,27 @@ class World {
   void AddObserver(WorldObserver* observer);
   void RemoveObserver(WorldObserver* observer);
 
-  // ---- application events ----
-  void SendApplicationPause(bool paused);
-  void SendApplicationFocus(bool focused);
-
-  // ---- scenes ----
-  Scene* KeepAliveScene() const { return keepAlive_; }
-  const std::vector<Scene*>& LoadedScenes() const { return loaded_; }
-  // Every object of the loaded scenes, keep-alive scene first, depth first.
+  // ---- the hook boundary ----
+  // Runs `f`, catching and logging whatever it throws with the object's name.
   template <class F>
-  void ForEachObject(F&& f, bool includeInactive);
+  static void Guard(const Object* where, const char* what, F&& f);
+  static void LogException(const Object* where, const char* what, const char* message);
 
-  // ---- host internals (used by GameObject, Transform, SceneManager, Resources) ----
+ private:
+  // ---- host internals: for the engine classes below and the object functions ----
+  friend class Component;
+  friend class GameObject;
+  friend class MonoBehaviour;
+  friend class Resources;
+  friend class SceneManager;
+  friend class Transform;
+  friend struct Time::Access;
+  friend inline void Destroy(Object* object, float delay);
+  friend inline void DestroyImmediate(Object* object);
+  friend inline void DontDestroyOnLoad(GameObject* object);
+  friend inline void DontDestroyOnLoad(Component* component);
+  friend GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPositionStays);
+
   GameObject* CreateObject(std::string name, Transform* parent);
   Component* AttachComponent(GameObject& object, std::unique_ptr<Component> component);
   void SetObjectActive(GameObject& object, bool active);
@@ -111,7 +156,7 @@ class World {
   void RemoveSceneHandler(int id);
   GameObject* LoadTemplate(std::string_view path);
 
-  // Routines and delayed calls (used by MonoBehaviour).
+  // Routines and delayed calls (MonoBehaviour's).
   Coroutine StartRoutine(MonoBehaviour& owner, Routine routine);
   void StopRoutine(Coroutine coroutine);
   void StopRoutinesOf(const Component* owner);
@@ -119,12 +164,7 @@ class World {
   void CancelInvokes(const MonoBehaviour& owner, std::string_view method, bool all);
   bool HasInvoke(const MonoBehaviour& owner, std::string_view method) const;
 
-  // Runs `f`, catching and logging whatever it throws with the object's name.
-  template <class F>
-  static void Guard(const Object* where, const char* what, F&& f);
-  static void LogException(const Object* where, const char* what, const char* message);
-
-  // ---- time (read through engine::Time) ----
+  // The clock (read through engine::Time).
   struct TimeState {
     double time = 0, unscaledTime = 0, fixedTime = 0;
     float deltaTime = 0, unscaledDeltaTime = 0;
@@ -142,7 +182,10 @@ class World {
  private:
   struct Ticker {
     int id;
-    std::function<void()> tick;
+    // Held apart from the list, so a ticker that adds tickers (the list grows and moves) or removes itself
+    // finishes its own call intact.
+    std::unique_ptr<std::function<void()>> tick;
+    bool removed = false;
   };
   struct PendingSceneOp {
     bool load;
@@ -232,19 +275,15 @@ class World {
 
 // ---- the engine's object functions ------------------------------------------------------------------
 
-// Destroys at the end of the frame (or after `delay` scaled seconds).
-inline void Destroy(Object* object, float delay = 0) { World::Current().Destroy(object, delay); }
+inline void Destroy(Object* object, float delay) { World::Current().Destroy(object, delay); }
 inline void DestroyImmediate(Object* object) { World::Current().DestroyImmediate(object); }
-// Moves the object's root to the keep-alive scene, which survives single scene loads.
 inline void DontDestroyOnLoad(GameObject* object) {
   if (object) World::Current().DontDestroyOnLoad(*object);
 }
 inline void DontDestroyOnLoad(Component* component) {
   if (component) World::Current().DontDestroyOnLoad(*component->gameObject());
 }
-// A copy of the object and its children, with references inside the copy pointing into the copy. Its
-// Awake and OnEnable run before this returns.
-GameObject* Instantiate(GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+// Instantiate at a position and rotation.
 GameObject* Instantiate(GameObject* original, Vector3 position, Vector3 eulerAngles, Transform* parent = nullptr);
 template <class T>
   requires std::is_base_of_v<Component, T>

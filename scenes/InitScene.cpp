@@ -12,6 +12,8 @@
 #include "core/native/LocalNotificationController.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
+#include "publisher/DataManager.h"
+#include "scenes/BuiltInMasterData.h"
 #include "scenes/PublisherBoot.h"
 
 #include <string>
@@ -35,7 +37,10 @@ constexpr const char* kTextTable = R"({"Text": {
   "videoStrengthNotReadyTips": "No video is ready. Take a few hearts anyway.",
   "videoStrengthNotReadyTips_jp": "動画の準備ができていません。ハートを少しどうぞ。",
   "videoNotCompleteTips": "Watch the video to the end to get the reward.",
-  "videoNotCompleteTips_jp": "最後まで視聴すると報酬がもらえます。"
+  "videoNotCompleteTips_jp": "最後まで視聴すると報酬がもらえます。",
+  "MoreStrength": "More hearts", "MoreStrength_jp": "ハートを増やす",
+  "NoStrengthTitle": "Out of hearts", "NoStrengthTitle_jp": "ハートがありません",
+  "AutoRestoreTime": "Next heart in", "AutoRestoreTime_jp": "次のハートまで"
 }})";
 
 // The sound tables: a clip per music id and per named sound-effect id.
@@ -86,6 +91,9 @@ void BuildInit(engine::Scene&) {
   // The save manager wakes first: every later manager reads the save data as it wakes.
   engine::GameObject::Create("SaveManager")->AddComponent<app::manager::SaveManager>();
   AddSoundManager();
+
+  // The master data; its first-frame step runs before the boot step's init(), whose table choice stands.
+  SetBuiltInMasterData(*engine::GameObject::Create("DataManager")->AddComponent<app::manager::DataManager>());
 
   // Popups subscribe to the popup manager as they wake, so it comes before any scene's popups.
   engine::GameObject* popups = engine::GameObject::Create("UIManager");

@@ -1,6 +1,7 @@
 #pragma once
 // PublisherBoot: the boot scene's start of the publisher services, once per launch on its first frame:
-// analytics, the banner switch off, the ads, GameAnalytics, then the mark that the game was entered.
+// analytics, the banner switch off, the ads, GameAnalytics, the hearts and the pass-level gift, then the mark
+// that the game was entered and the master data's init().
 
 #include "engine/Engine.h"
 

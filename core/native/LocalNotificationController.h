@@ -2,7 +2,7 @@
 // LocalNotificationController: schedules the reminder notification number 1 each time the game goes to
 // the background and withdraws it when the game comes back (and on its first frame).
 
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 #include <string>
 #include <string_view>

@@ -6,7 +6,8 @@
 // Nothing here draws: the share renderer's camera renders into a render texture whose pixels are the
 // item's image colour, so the picture file is a real 512 x 512 PNG of a known content.
 
-#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/MonoBehaviour.h"
 
 #include <functional>
 #include <string>

@@ -1,5 +1,8 @@
 #include "core/net/TimeManager.h"
 
+#include "engine/ComponentClass.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "platform/Clock.h"
 #include "platform/Culture.h"
 

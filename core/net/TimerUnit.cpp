@@ -1,6 +1,7 @@
 #include "core/net/TimerUnit.h"
 
 #include "core/net/TimeManager.h"
+#include "engine/Time.h"
 #include "platform/Clock.h"
 
 namespace tessel::app::network {

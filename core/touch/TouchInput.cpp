@@ -1,6 +1,8 @@
 #include "core/touch/TouchInput.h"
 
 #include "core/Layer.h"
+#include "engine/Layers.h"
+#include "engine/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"

@@ -2,7 +2,7 @@
 // TouchInput: what the touch recognisers read of the host each frame: the primary pointer, the ray test
 // against an object's collider, the camera's screen-to-world conversions and the two clocks.
 
-#include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 #include <optional>
 

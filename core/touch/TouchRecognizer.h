@@ -5,7 +5,7 @@
 // object. Events are published synchronously in the frame they are recognised.
 
 #include "core/touch/TouchInput.h"
-#include "engine/Engine.h"
+#include "engine/MonoBehaviour.h"
 
 namespace tessel::touch {
 

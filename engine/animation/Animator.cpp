@@ -2,10 +2,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ObjectPath.h"
+#include "engine/TickedComponents.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/World.h"
-#include "engine/ObjectPath.h"
 
 #include <fmt/format.h>
 
@@ -16,49 +17,20 @@ namespace engine {
 
 // Advances the enabled animators, in the order they were enabled, after Update (and each fixed step for
 // AnimatePhysics).
-class AnimatorSystem final : public WorldService {
+class AnimatorSystem final : public TickedComponents<Animator> {
  public:
-  AnimatorSystem() : world_(World::Current()) {
-    frame_ = world_.AddTicker(FramePhase::AfterUpdate, [this] { Run(false); });
-    fixed_ = world_.AddTicker(FramePhase::FixedStep, [this] { Run(true); });
-  }
-  ~AnimatorSystem() override {
-    world_.RemoveTicker(frame_);
-    world_.RemoveTicker(fixed_);
-  }
+  AnimatorSystem() : TickedComponents({FramePhase::AfterUpdate, FramePhase::FixedStep}) {}
   static AnimatorSystem& Get() { return World::Current().Service<AnimatorSystem>(); }
 
-  void Add(Animator* a) {
-    if (std::find(list_.begin(), list_.end(), a) == list_.end()) list_.push_back(a);
-  }
-  void Remove(Animator* a) {
-    for (auto& entry : list_) {
-      if (entry == a) entry = nullptr;
-    }
-    if (!running_) std::erase(list_, nullptr);
-  }
-
  private:
-  void Run(bool fixed) {
-    running_ = true;
-    for (size_t i = 0; i < list_.size(); ++i) {
-      Animator* a = list_[i];
-      if (!a) continue;
-      bool physics = a->UpdateMode() == AnimatorUpdateMode::AnimatePhysics;
-      if (physics != fixed) continue;
-      float dt = fixed ? Time::FixedDeltaTime()
-                       : (a->UpdateMode() == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime()
-                                                                               : Time::DeltaTime());
-      World::Guard(a, "Animator", [&] { a->Advance(dt); });
-    }
-    running_ = false;
-    std::erase(list_, nullptr);
+  void Tick(Animator& a, FramePhase phase) override {
+    const bool fixed = phase == FramePhase::FixedStep;
+    if ((a.UpdateMode() == AnimatorUpdateMode::AnimatePhysics) != fixed) return;
+    float dt = fixed ? Time::FixedDeltaTime()
+                     : (a.UpdateMode() == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime()
+                                                                           : Time::DeltaTime());
+    World::Guard(&a, "Animator", [&] { a.Advance(dt); });
   }
-
-  World& world_;
-  int frame_ = 0, fixed_ = 0;
-  std::vector<Animator*> list_;
-  bool running_ = false;
 };
 
 namespace {

@@ -1,11 +1,12 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/GameObject.h"
+#include "engine/ObjectPath.h"
+#include "engine/TickedComponents.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/World.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/ObjectPath.h"
 
 #include <fmt/format.h>
 
@@ -16,43 +17,17 @@ namespace {
 
 // The world's audio: the enabled sources, whose clocks it advances after Update, and the listener's
 // global switches.
-class AudioSystem final : public WorldService {
+class AudioSystem final : public TickedComponents<AudioSource> {
  public:
-  AudioSystem() : world_(World::Current()) {
-    ticker_ = world_.AddTicker(FramePhase::AfterUpdate, [this] { Run(); });
-  }
-  ~AudioSystem() override { world_.RemoveTicker(ticker_); }
-
-  void Add(AudioSource* s) {
-    if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
-  }
-  void Remove(AudioSource* s) {
-    for (auto& entry : sources_) {
-      if (entry == s) entry = nullptr;
-    }
-    if (!running_) std::erase(sources_, nullptr);
-  }
+  AudioSystem() : TickedComponents({FramePhase::AfterUpdate}) {}
 
   bool paused = false;
   float volume = 1;
 
  private:
-  void Run() {
-    float dt = Time::UnscaledDeltaTime();
-    running_ = true;
-    for (size_t i = 0; i < sources_.size(); ++i) {
-      AudioSource* s = sources_[i];
-      if (!s || (paused && !s->IgnoreListenerPause())) continue;
-      s->Advance(dt);
-    }
-    running_ = false;
-    std::erase(sources_, nullptr);
+  void Tick(AudioSource& s, FramePhase) override {
+    if (!paused || s.IgnoreListenerPause()) s.Advance(Time::UnscaledDeltaTime());
   }
-
-  World& world_;
-  int ticker_ = 0;
-  std::vector<AudioSource*> sources_;
-  bool running_ = false;
 };
 
 AudioSystem& Audio() { return World::Current().Service<AudioSystem>(); }

@@ -1,10 +1,11 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/GameObject.h"
+#include "engine/ObjectPath.h"
+#include "engine/TickedComponents.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/World.h"
-#include "engine/ObjectPath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,39 +14,15 @@ namespace engine {
 namespace {
 
 // Steps the enabled systems after Update, in the order they were enabled.
-class ParticleSystems final : public WorldService {
+class ParticleSystems final : public TickedComponents<ParticleSystem> {
  public:
-  ParticleSystems() : world_(World::Current()) {
-    ticker_ = world_.AddTicker(FramePhase::AfterUpdate, [this] { Run(); });
-  }
-  ~ParticleSystems() override { world_.RemoveTicker(ticker_); }
-  void Add(ParticleSystem* p) {
-    if (std::find(list_.begin(), list_.end(), p) == list_.end()) list_.push_back(p);
-  }
-  void Remove(ParticleSystem* p) {
-    for (auto& e : list_) {
-      if (e == p) e = nullptr;
-    }
-    if (!running_) std::erase(list_, nullptr);
-  }
+  ParticleSystems() : TickedComponents({FramePhase::AfterUpdate}) {}
 
  private:
-  void Run() {
-    running_ = true;
-    for (size_t i = 0; i < list_.size(); ++i) {
-      ParticleSystem* p = list_[i];
-      if (!p) continue;
-      float dt = p->Main().useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-      World::Guard(p, "ParticleSystem", [&] { p->Simulate(dt * p->Main().simulationSpeed); });
-    }
-    running_ = false;
-    std::erase(list_, nullptr);
+  void Tick(ParticleSystem& p, FramePhase) override {
+    float dt = p.Main().useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    World::Guard(&p, "ParticleSystem", [&] { p.Simulate(dt * p.Main().simulationSpeed); });
   }
-
-  World& world_;
-  int ticker_ = 0;
-  std::vector<ParticleSystem*> list_;
-  bool running_ = false;
 };
 
 void TraceParticle(const ParticleSystem& p, const char* what) {

@@ -1,3 +1,4 @@
+#include "engine/TickedComponents.h"
 #include "engine/timeline/PlayableDirector.h"
 
 #include "engine/GameObject.h"
@@ -16,44 +17,21 @@ namespace engine {
 namespace {
 
 // Advances the enabled, playing directors after Update, in the order they were enabled.
-class Directors final : public WorldService {
+class Directors final : public TickedComponents<PlayableDirector> {
  public:
-  Directors() : world_(World::Current()) {
-    ticker_ = world_.AddTicker(FramePhase::AfterUpdate, [this] { Run(); });
-  }
-  ~Directors() override { world_.RemoveTicker(ticker_); }
-  void Add(PlayableDirector* d) {
-    if (std::find(list_.begin(), list_.end(), d) == list_.end()) list_.push_back(d);
-  }
-  void Remove(PlayableDirector* d) {
-    for (auto& e : list_) {
-      if (e == d) e = nullptr;
-    }
-    if (!running_) std::erase(list_, nullptr);
-  }
+  Directors() : TickedComponents({FramePhase::AfterUpdate}) {}
 
  private:
-  void Run() {
-    running_ = true;
-    for (size_t i = 0; i < list_.size(); ++i) {
-      PlayableDirector* d = list_[i];
-      if (!d || d->State() != PlayState::Playing) continue;
-      float dt = 0;
-      switch (d->TimeUpdateMode()) {
-        case DirectorUpdateMode::GameTime: dt = Time::DeltaTime(); break;
-        case DirectorUpdateMode::UnscaledGameTime: dt = Time::UnscaledDeltaTime(); break;
-        case DirectorUpdateMode::Manual: continue;
-      }
-      World::Guard(d, "PlayableDirector", [&] { d->Advance(dt); });
+  void Tick(PlayableDirector& d, FramePhase) override {
+    if (d.State() != PlayState::Playing) return;
+    float dt = 0;
+    switch (d.TimeUpdateMode()) {
+      case DirectorUpdateMode::GameTime: dt = Time::DeltaTime(); break;
+      case DirectorUpdateMode::UnscaledGameTime: dt = Time::UnscaledDeltaTime(); break;
+      case DirectorUpdateMode::Manual: return;
     }
-    running_ = false;
-    std::erase(list_, nullptr);
+    World::Guard(&d, "PlayableDirector", [&] { d.Advance(dt); });
   }
-
-  World& world_;
-  int ticker_ = 0;
-  std::vector<PlayableDirector*> list_;
-  bool running_ = false;
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/TickedComponents.h"
 #include "engine/video/VideoPlayer.h"
 
 #include "engine/GameObject.h"
@@ -19,37 +20,15 @@ std::map<std::string, double, std::less<>>& Lengths() {
   return lengths;
 }
 
-class VideoPlayers final : public WorldService {
+class VideoPlayers final : public TickedComponents<VideoPlayer> {
  public:
-  VideoPlayers() : world_(World::Current()) {
-    ticker_ = world_.AddTicker(FramePhase::AfterUpdate, [this] { Run(); });
-  }
-  ~VideoPlayers() override { world_.RemoveTicker(ticker_); }
-  void Add(VideoPlayer* v) {
-    if (std::find(list_.begin(), list_.end(), v) == list_.end()) list_.push_back(v);
-  }
-  void Remove(VideoPlayer* v) {
-    for (auto& e : list_) {
-      if (e == v) e = nullptr;
-    }
-    if (!running_) std::erase(list_, nullptr);
-  }
+  VideoPlayers() : TickedComponents({FramePhase::AfterUpdate}) {}
 
  private:
-  void Run() {
-    running_ = true;
+  void Tick(VideoPlayer& v, FramePhase) override {
     double dt = Time::UnscaledDeltaTime();
-    for (size_t i = 0; i < list_.size(); ++i) {
-      if (VideoPlayer* v = list_[i]) World::Guard(v, "VideoPlayer", [&] { v->Advance(dt); });
-    }
-    running_ = false;
-    std::erase(list_, nullptr);
+    World::Guard(&v, "VideoPlayer", [&] { v.Advance(dt); });
   }
-
-  World& world_;
-  int ticker_ = 0;
-  std::vector<VideoPlayer*> list_;
-  bool running_ = false;
 };
 
 }  // namespace

@@ -32,14 +32,14 @@ TESSEL_REGISTER(HoldProbe)
 
 // A HUD with a retry button and a hold button, over an event system.
 void BuildHud(Scene&) {
-  tessel::test::MakeEventSystem();
-  Canvas* canvas = tessel::test::MakeCanvas();
+  engine::UIBuilder::MakeEventSystem();
+  Canvas* canvas = engine::UIBuilder::MakeCanvas();
   RectTransform* hud = RectTransform::CreateObject("Hud", canvas->transform());
   hud->SetAnchors({0, 0}, {1, 1});
   hud->SetSizeDelta({0, 0});
-  Button* retry = tessel::test::MakeButton("ButtonRetry", hud, {540, 1600});
+  Button* retry = engine::UIBuilder::MakeButton("ButtonRetry", hud, {540, 1600});
   retry->onClick().AddListener([] { Log::Info("retry clicked"); });
-  Button* right = tessel::test::MakeButton("ButtonRight", hud, {900, 200});
+  Button* right = engine::UIBuilder::MakeButton("ButtonRight", hud, {900, 200});
   right->gameObject()->AddComponent<HoldProbe>();
 }
 const SceneRegistration kHudScene("InputCommandsHud", -1, &BuildHud);

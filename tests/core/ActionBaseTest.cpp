@@ -1,6 +1,7 @@
 #include "core/ActionBase.h"
 #include "core/TimeScaler.h"
 #include "core/Timer.h"
+#include "engine/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "core/FadeManager.h"
 
 #include "core/TimeScaler.h"
+#include "engine/Engine.h"
 #include "engine/render/GUI.h"
 #include "engine/render/Texture.h"
 

@@ -1,4 +1,5 @@
 #include "core/PopupBg.h"
+#include "engine/ui/UIBuilder.h"
 
 #include "engine/ui/Image.h"
 #include "tests/support/core/PopupScene.h"
@@ -17,7 +18,7 @@ namespace {
 struct DimmerScene {
   DimmerScene() : world(0.05) {
     manager = tessel::test::MakePopupManager();
-    Canvas* canvas = tessel::test::MakeCanvas("Canvas");
+    Canvas* canvas = engine::UIBuilder::MakeCanvas("Canvas");
     dimmer = GameObject::Create("PopupBg", canvas->transform());
     GameObject* root = GameObject::Create("Root", dimmer->transform());
     image = GameObject::Create("Shade", root->transform())->AddComponent<Image>();

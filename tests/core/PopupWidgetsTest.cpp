@@ -6,8 +6,9 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
-#include "tests/support/core/PopupScene.h"
+#include "engine/ui/UIBuilder.h"
 #include "tests/support/UiScene.h"
+#include "tests/support/core/PopupScene.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,8 @@ namespace {
 
 TEST(ButtonChild, AChildImageAndLabelFollowTheirButtonsEnabledState) {
   World world;
-  Canvas* canvas = tessel::test::MakeCanvas();
-  Button* button = tessel::test::MakeButton("Button", canvas->transform(), {540, 960});
+  Canvas* canvas = engine::UIBuilder::MakeCanvas();
+  Button* button = engine::UIBuilder::MakeButton("Button", canvas->transform(), {540, 960});
   button->SetInteractable(false);
   auto* icon = GameObject::Create("Icon", button->transform())->AddComponent<Image>();
   auto* iconWatch = icon->gameObject()->AddComponent<ButtonChildImage>();
@@ -79,9 +80,9 @@ TEST(UIConnector, ABurstOfClicksOpensItsPopupOnce) {
   tessel::test::FlowRecorder flow;
   World world(0.05);
   tessel::test::MakePopupManager();
-  Canvas* canvas = tessel::test::MakeCanvas();
+  Canvas* canvas = engine::UIBuilder::MakeCanvas();
   tessel::test::MakePopup<tessel::test::ProbePopup>(canvas->transform(), false);
-  Button* opener = tessel::test::MakeButton("Opener", canvas->transform(), {540, 960});
+  Button* opener = engine::UIBuilder::MakeButton("Opener", canvas->transform(), {540, 960});
   opener->gameObject()->AddComponent<UIConnector>()->_Name = "ProbePopup";
   world.Step();
   opener->Press();
@@ -96,8 +97,8 @@ TEST(UIConnector, ABurstOfClicksOpensItsPopupOnce) {
 
 TEST(ButtonRaycaster, PointerEventsReachTheTargetButton) {
   World world;
-  Canvas* canvas = tessel::test::MakeCanvas();
-  Button* target = tessel::test::MakeButton("Target", canvas->transform(), {100, 100});
+  Canvas* canvas = engine::UIBuilder::MakeCanvas();
+  Button* target = engine::UIBuilder::MakeButton("Target", canvas->transform(), {100, 100});
   int clicks = 0;
   target->onClick().AddListener([&] { ++clicks; });
   auto* forwarder = GameObject::Create("Forwarder", canvas->transform())->AddComponent<ButtonRaycaster>();

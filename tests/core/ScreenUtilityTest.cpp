@@ -1,4 +1,5 @@
 #include "core/ScreenUtility.h"
+#include "engine/Engine.h"
 
 #include "core/AnchorFooter.h"
 #include "core/CanvasAspectSetter.h"

@@ -1,4 +1,5 @@
 #include "core/ScrollUV.h"
+#include "engine/Engine.h"
 
 #include "core/ScrollUVCanvas.h"
 #include "core/Splash.h"

@@ -1,4 +1,5 @@
 #include "core/TextAdjuster.h"
+#include "engine/Engine.h"
 
 #include "core/CanvasCameraSetter.h"
 #include "engine/render/Camera.h"

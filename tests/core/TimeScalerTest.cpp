@@ -1,4 +1,5 @@
 #include "core/TimeScaler.h"
+#include "engine/Engine.h"
 
 #include "tests/support/TempFolder.h"
 

@@ -1,4 +1,5 @@
 #include "core/UIBase.h"
+#include "engine/ui/UIBuilder.h"
 
 #include "core/PopupSystem.h"
 #include "core/TimeScaler.h"
@@ -29,7 +30,7 @@ class PopupFlow : public ::testing::Test {
   PopupFlow() : world(0.05) {
     manager = tessel::test::MakePopupManager();
     tessel::test::MakeButtonSounds();
-    canvas = tessel::test::MakeCanvas("Canvas");
+    canvas = engine::UIBuilder::MakeCanvas("Canvas");
   }
 
   // A param whose callbacks record "<tag> open", "<tag> close", "<tag> decide", "<tag> cancel".

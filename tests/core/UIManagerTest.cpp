@@ -1,4 +1,5 @@
 #include "core/UIManager.h"
+#include "engine/ui/UIBuilder.h"
 
 #include "core/SoundManager.h"
 #include "core/TimeScaler.h"
@@ -37,7 +38,7 @@ class StagePopups : public ::testing::Test {
     platform::SettingsStore::SetInstance(std::make_unique<platform::MemorySettingsStore>());
     manager = tessel::test::MakePopupManager();
     if (withSound) MakeSoundManager();
-    Canvas* canvas = tessel::test::MakeCanvas("Canvas");
+    Canvas* canvas = engine::UIBuilder::MakeCanvas("Canvas");
     tessel::test::MakePopup<GameOver>(canvas->transform());
     tessel::test::MakePopup<GameClear>(canvas->transform());
     tessel::test::MakePopup<Review>(canvas->transform());

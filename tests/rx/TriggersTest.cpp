@@ -153,8 +153,8 @@ TEST(Triggers, ParticleCollisionsArriveOnBothObjectsAndEndWithTheirObject) {
 TEST(Triggers, ButtonClicksThrottledOnTheRealClockStillAnswerWhilePaused) {
   engine::World world;
   Recorder r;
-  engine::Canvas* canvas = tessel::test::MakeCanvas();
-  engine::Button* button = tessel::test::MakeButton("Retry", canvas->transform(), {540, 960});
+  engine::Canvas* canvas = engine::UIBuilder::MakeCanvas();
+  engine::Button* button = engine::UIBuilder::MakeButton("Retry", canvas->transform(), {540, 960});
   r.Watch<rx::Unit>(rx::OnClickAsObservable(button).ThrottleFirst(0.1), "throttled");
   r.Watch<rx::Unit>(rx::OnClickAsObservable(button).First(), "first");
   engine::Time::SetTimeScale(0);
@@ -168,8 +168,8 @@ TEST(Triggers, ButtonClicksThrottledOnTheRealClockStillAnswerWhilePaused) {
 TEST(Triggers, ADisposedClickStreamLeavesTheButtonAndADestroyedButtonEndsNothingBadly) {
   engine::World world;
   Recorder r;
-  engine::Canvas* canvas = tessel::test::MakeCanvas();
-  engine::Button* button = tessel::test::MakeButton("Ok", canvas->transform(), {540, 960});
+  engine::Canvas* canvas = engine::UIBuilder::MakeCanvas();
+  engine::Button* button = engine::UIBuilder::MakeButton("Ok", canvas->transform(), {540, 960});
   rx::Disposable d = r.Watch<rx::Unit>(rx::OnClickAsObservable(button));
   EXPECT_EQ(button->onClick().ListenerCount(), 1);
   d.Dispose();

@@ -18,7 +18,7 @@ namespace {
 
 TEST(UiTweens, AnchoredPositionAbsoluteAndRelativeAndPunch) {
   engine::World world;
-  engine::Canvas* canvas = tessel::test::MakeCanvas();
+  engine::Canvas* canvas = engine::UIBuilder::MakeCanvas();
   engine::GameObject* a = engine::GameObject::Create("a", canvas->transform());
   auto* ra = a->AddComponent<engine::RectTransform>();
   engine::GameObject* b = engine::GameObject::Create("b", canvas->transform());
@@ -40,7 +40,7 @@ TEST(UiTweens, AnchoredPositionAbsoluteAndRelativeAndPunch) {
 
 TEST(UiTweens, FadesAndColoursOfGroupsGraphicsSpritesAndTextMeshes) {
   engine::World world;
-  engine::Canvas* canvas = tessel::test::MakeCanvas();
+  engine::Canvas* canvas = engine::UIBuilder::MakeCanvas();
   auto* group = canvas->gameObject()->AddComponent<engine::CanvasGroup>();
   engine::GameObject* label = engine::GameObject::Create("label", canvas->transform());
   label->AddComponent<engine::RectTransform>();

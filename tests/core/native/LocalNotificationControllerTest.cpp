@@ -1,4 +1,5 @@
 #include "core/native/LocalNotificationController.h"
+#include "engine/Engine.h"
 
 #include "core/TextData.h"
 #include "platform/RecordingNativeBridge.h"

@@ -55,13 +55,13 @@ TEST(Button, ATapClicksOnlyWhenEverythingOnTheWayLetsItThrough) {
   };
   for (const Case& c : cases) {
     World world;
-    EventSystem* es = MakeEventSystem();
-    Canvas* canvas = MakeCanvas();
+    EventSystem* es = UIBuilder::MakeEventSystem();
+    Canvas* canvas = UIBuilder::MakeCanvas();
     RectTransform* panel = RectTransform::CreateObject("Panel", canvas->transform());
     panel->SetAnchors({0, 0}, {1, 1});
     panel->SetSizeDelta({0, 0});
     auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
-    Button* button = MakeButton("Button", panel, {540, 960});
+    Button* button = UIBuilder::MakeButton("Button", panel, {540, 960});
     Counter counter;
     counter.Watch(button);
     c.setup(canvas, group, button, es);
@@ -84,12 +84,12 @@ TEST(Button, TheTopmostOfOverlappingButtonsTakesTheClick) {
   };
   for (const Case& c : cases) {
     World world;
-    MakeEventSystem();
-    Canvas* first = MakeCanvas("First", c.firstCanvasOrder);
-    Canvas* second = c.sameCanvas ? first : MakeCanvas("Second", c.secondCanvasOrder);
+    UIBuilder::MakeEventSystem();
+    Canvas* first = UIBuilder::MakeCanvas("First", c.firstCanvasOrder);
+    Canvas* second = c.sameCanvas ? first : UIBuilder::MakeCanvas("Second", c.secondCanvasOrder);
     std::vector<std::string> clicked;
-    Button* a = MakeButton("A", first->transform(), {540, 960});
-    Button* b = MakeButton("B", second->transform(), {560, 970});
+    Button* a = UIBuilder::MakeButton("A", first->transform(), {540, 960});
+    Button* b = UIBuilder::MakeButton("B", second->transform(), {560, 970});
     a->onClick().AddListener([&] { clicked.push_back("A"); });
     b->onClick().AddListener([&] { clicked.push_back("B"); });
     Tap(world, {550, 965});
@@ -105,8 +105,8 @@ TEST(Button, TheTopmostOfOverlappingButtonsTakesTheClick) {
 
 TEST(Button, PressFromCodeIsGatedLikeAPointerAndRunsBoundCalls) {
   World world;
-  Canvas* canvas = MakeCanvas();
-  Button* button = MakeButton("Retry", canvas->transform(), {100, 100});
+  Canvas* canvas = UIBuilder::MakeCanvas();
+  Button* button = UIBuilder::MakeButton("Retry", canvas->transform(), {100, 100});
   int clicks = 0;
   button->onClick().AddListener([&] { ++clicks; });
   EXPECT_TRUE(button->Press());
@@ -134,9 +134,9 @@ TEST(Button, PressFromCodeIsGatedLikeAPointerAndRunsBoundCalls) {
 
 TEST(Button, TheDisabledTintFollowsTheButtonAndItsGroups) {
   World world;
-  Canvas* canvas = MakeCanvas();
+  Canvas* canvas = UIBuilder::MakeCanvas();
   auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
-  Button* button = MakeButton("B", canvas->transform(), {100, 100});
+  Button* button = UIBuilder::MakeButton("B", canvas->transform(), {100, 100});
   ColorBlock colors = button->Colors();
   colors.disabledColor = Color{1, 1, 1, 0.25f};
   button->SetColors(colors);
@@ -157,10 +157,10 @@ TEST(Button, TheDisabledTintFollowsTheButtonAndItsGroups) {
 
 TEST(Button, ACopyOfAPopupCallsIntoTheCopy) {
   World world;
-  Canvas* canvas = MakeCanvas();
+  Canvas* canvas = UIBuilder::MakeCanvas();
   RectTransform* popup = RectTransform::CreateObject("Popup", canvas->transform());
   auto* probe = popup->gameObject()->AddComponent<tessel::test::LifecycleProbe>();
-  Button* close = MakeButton("ButtonClose", popup, {100, 100});
+  Button* close = UIBuilder::MakeButton("ButtonClose", popup, {100, 100});
   close->onClick().AddPersistentCall(popup->gameObject(), "Ping");
   close->onClick().AddListener([] {});  // code listeners stay with the original
 

@@ -57,8 +57,8 @@ struct EventSystemTest : ::testing::Test {
 
   // A probe panel "Outer" with an image, and a probe "Inner" image inside it at (540, 960).
   void Build() {
-    MakeEventSystem();
-    Canvas* canvas = MakeCanvas();
+    UIBuilder::MakeEventSystem();
+    Canvas* canvas = UIBuilder::MakeCanvas();
     RectTransform* outer = RectTransform::CreateObject("Outer", canvas->transform());
     outer->SetAnchors({0, 0}, {0, 0});
     outer->SetSizeDelta({400, 400});
@@ -136,7 +136,7 @@ TEST_F(EventSystemTest, WorldObjectsUnderThePointerAnswerAfterTheUI) {
 }
 
 TEST_F(EventSystemTest, PointerHitsOnWorldObjectsComeFromTheirColliders) {
-  MakeEventSystem();
+  UIBuilder::MakeEventSystem();
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
   cam->transform()->SetPosition({0, 0, -10});
@@ -158,8 +158,8 @@ TEST_F(EventSystemTest, PointerHitsOnWorldObjectsComeFromTheirColliders) {
 }
 
 TEST_F(EventSystemTest, AnEventTriggerRunsTheCallsBoundToEachEvent) {
-  MakeEventSystem();
-  Canvas* canvas = MakeCanvas();
+  UIBuilder::MakeEventSystem();
+  Canvas* canvas = UIBuilder::MakeCanvas();
   RectTransform* pad = RectTransform::CreateObject("Pad", canvas->transform());
   pad->gameObject()->AddComponent<Image>();
   auto* trigger = pad->gameObject()->AddComponent<EventTrigger>();
@@ -179,9 +179,9 @@ namespace {
 TEST(EventSystemLifetime, AClickHandlerMayDisableOrDestroyTheEventSystem) {
   for (bool destroy : {false, true}) {
     World world;
-    EventSystem* es = MakeEventSystem();
-    Canvas* canvas = MakeCanvas();
-    Button* button = MakeButton("Button", canvas->transform(), {540, 960});
+    EventSystem* es = UIBuilder::MakeEventSystem();
+    Canvas* canvas = UIBuilder::MakeCanvas();
+    Button* button = UIBuilder::MakeButton("Button", canvas->transform(), {540, 960});
     int clicks = 0;
     button->onClick().AddListener([&] {
       ++clicks;
@@ -197,9 +197,9 @@ TEST(EventSystemLifetime, AClickHandlerMayDisableOrDestroyTheEventSystem) {
   }
   // A handler that destroys its own object at once.
   World world;
-  MakeEventSystem();
-  Canvas* canvas = MakeCanvas();
-  Button* button = MakeButton("Button", canvas->transform(), {540, 960});
+  UIBuilder::MakeEventSystem();
+  Canvas* canvas = UIBuilder::MakeCanvas();
+  Button* button = UIBuilder::MakeButton("Button", canvas->transform(), {540, 960});
   button->onClick().AddListener([&] { DestroyImmediate(button->gameObject()); });
   Tap(world, {540, 960});
   EXPECT_EQ(GameObject::Find("Canvas/Button"), nullptr);
@@ -225,9 +225,9 @@ TEST(EventSystemFrame, PointerEventsComeAfterTheFixedStepsAndBeforeTheGameUpdate
   World world(0.02);  // one fixed step a frame
   std::vector<std::string> events;
   gFrameEvents = &events;
-  Canvas* canvas = MakeCanvas();
-  MakeEventSystem();
-  Button* button = MakeButton("Button", canvas->transform(), {540, 960});
+  Canvas* canvas = UIBuilder::MakeCanvas();
+  UIBuilder::MakeEventSystem();
+  Button* button = UIBuilder::MakeButton("Button", canvas->transform(), {540, 960});
   button->onClick().AddListener([&] { events.push_back("click"); });
   GameObject::Create("Probe")->AddComponent<FrameProbe>();
   world.StepFrames(2);

@@ -11,7 +11,7 @@ namespace {
 
 TEST(Outline, CopiesTheMeshBehindItsGraphicWhileEnabled) {
   World world;
-  Canvas* canvas = tessel::test::MakeCanvas();
+  Canvas* canvas = engine::UIBuilder::MakeCanvas();
   RectTransform* rt = RectTransform::CreateObject("Title", canvas->transform());
   auto* image = rt->gameObject()->AddComponent<Image>();
   EXPECT_EQ(image->GetMesh().CurrentVertCount(), 4);

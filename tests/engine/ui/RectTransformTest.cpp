@@ -19,7 +19,7 @@ namespace {
 
 TEST(RectTransform, AnchorsPivotAndSizePlaceTheRectInItsParent) {
   World world;
-  Canvas* canvas = MakeCanvas();  // 1080 x 1920 pixels, centred at (540, 960)
+  Canvas* canvas = UIBuilder::MakeCanvas();  // 1080 x 1920 pixels, centred at (540, 960)
   RectTransform* rt = RectTransform::CreateObject("Footer", canvas->transform());
   EXPECT_EQ(dynamic_cast<RectTransform*>(rt->gameObject()->transform()), rt);
   // Anchored to the bottom centre, pivot at its own bottom.
@@ -64,7 +64,7 @@ TEST(CanvasScaler, MatchesTheReferenceResolutionByWidthHeightOrBetween) {
   for (const Case& c : cases) {
     World world;
     Screen::SetResolution(c.width, c.height);
-    Canvas* canvas = MakeCanvas();
+    Canvas* canvas = UIBuilder::MakeCanvas();
     auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
     scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1080, 1920});
@@ -80,13 +80,13 @@ TEST(Canvas, ACameraCanvasFillsItsCameraView) {
   GameObject* camGo = GameObject::Create("UICamera");
   auto* camera = camGo->AddComponent<Camera>();
   camera->SetOrthographicSize(9.6f);
-  Canvas* canvas = MakeCanvas();
+  Canvas* canvas = UIBuilder::MakeCanvas();
   canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
   canvas->SetWorldCamera(camera);
   canvas->SetPlaneDistance(10);
   RectTransform* rt = canvas->GetRectTransform();
   EXPECT_NEAR(rt->LossyScale().x, 0.01f, 1e-6);  // 1920 px tall over 19.2 units
-  Button* button = MakeButton("B", rt, {1080, 1920});
+  Button* button = UIBuilder::MakeButton("B", rt, {1080, 1920});
   Vector2 screen;
   ASSERT_TRUE(RectTransformUtility::ScreenPointOf(*button->gameObject(), screen));
   EXPECT_NEAR(screen.x, 1080, 1e-2);
@@ -95,7 +95,7 @@ TEST(Canvas, ACameraCanvasFillsItsCameraView) {
 
 TEST(Text, PreferredSizeIsDeterministicAndWrapsAtTheRectWidth) {
   World world;
-  Canvas* canvas = MakeCanvas();
+  Canvas* canvas = UIBuilder::MakeCanvas();
   RectTransform* rt = RectTransform::CreateObject("Label", canvas->transform());
   auto* text = rt->gameObject()->AddComponent<Text>();
   rt->SetSizeDelta({1000, 100});
@@ -119,7 +119,7 @@ TEST(Text, PreferredSizeIsDeterministicAndWrapsAtTheRectWidth) {
 TEST(Image, SpriteNativeSizeFillAndRawImageUv) {
   World world;
   Sprite::Register("icon_star", 128, 64);
-  Canvas* canvas = MakeCanvas();
+  Canvas* canvas = UIBuilder::MakeCanvas();
   RectTransform* rt = RectTransform::CreateObject("Star", canvas->transform());
   auto* image = rt->gameObject()->AddComponent<Image>();
   image->SetSprite("icon_star");

@@ -42,8 +42,8 @@ Toggle* MakeToggle(const char* name, Transform* parent, Vector2 centre, ToggleGr
 
 TEST(Toggle, ClicksFlipItAndAGroupKeepsOneOn) {
   World world;
-  MakeEventSystem();
-  Canvas* canvas = MakeCanvas();
+  UIBuilder::MakeEventSystem();
+  Canvas* canvas = UIBuilder::MakeCanvas();
   auto* group = canvas->gameObject()->AddComponent<ToggleGroup>();
   Toggle* a = MakeToggle("A", canvas->transform(), {200, 200}, group);
   Toggle* b = MakeToggle("B", canvas->transform(), {400, 200}, group);
@@ -69,8 +69,8 @@ TEST(Toggle, ClicksFlipItAndAGroupKeepsOneOn) {
 
 TEST(Slider, ValueClampsRoundsAndFollowsThePointer) {
   World world;
-  MakeEventSystem();
-  Canvas* canvas = MakeCanvas();
+  UIBuilder::MakeEventSystem();
+  Canvas* canvas = UIBuilder::MakeCanvas();
   RectTransform* bar = Rect("Bar", canvas->transform(), {540, 500}, {400, 40});
   bar->gameObject()->AddComponent<Image>();
   RectTransform* area = RectTransform::CreateObject("FillArea", bar);
@@ -105,8 +105,8 @@ TEST(Slider, ValueClampsRoundsAndFollowsThePointer) {
 
 TEST(ScrollRect, DragsTheContentWithinTheViewport) {
   World world;
-  MakeEventSystem();
-  Canvas* canvas = MakeCanvas();
+  UIBuilder::MakeEventSystem();
+  Canvas* canvas = UIBuilder::MakeCanvas();
   RectTransform* view = Rect("Scroll", canvas->transform(), {540, 960}, {600, 800});
   view->gameObject()->AddComponent<Image>();
   RectTransform* content = RectTransform::CreateObject("Content", view);
@@ -143,7 +143,7 @@ TEST(ScrollRect, DragsTheContentWithinTheViewport) {
 
 TEST(LayoutGroup, AVerticalListStacksItsChildrenAndTheFitterSizesIt) {
   World world;
-  Canvas* canvas = MakeCanvas();
+  Canvas* canvas = UIBuilder::MakeCanvas();
   RectTransform* list = Rect("List", canvas->transform(), {540, 960}, {300, 100});
   list->SetPivot({0.5f, 1});
   auto* layout = list->gameObject()->AddComponent<VerticalLayoutGroup>();

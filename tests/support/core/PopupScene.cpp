@@ -4,6 +4,7 @@
 #include "core/SoundSystem.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UIBuilder.h"
 #include "tests/support/UiScene.h"
 
 namespace tessel::test {
@@ -83,9 +84,9 @@ GameObject* MakePopupObject(const std::string& name, Transform* parent, bool wit
   root->SetActive(false);
   if (withGroup) root->AddComponent<CanvasGroup>();
   GameObject* frame = GameObject::Create("Frame", root->transform());
-  MakeButton("ButtonClose", frame->transform(), {100, 100});
-  MakeButton("ButtonDecide", frame->transform(), {300, 100});
-  MakeButton("ButtonCancel", root->transform(), {500, 100});
+  engine::UIBuilder::MakeButton("ButtonClose", frame->transform(), {100, 100});
+  engine::UIBuilder::MakeButton("ButtonDecide", frame->transform(), {300, 100});
+  engine::UIBuilder::MakeButton("ButtonCancel", root->transform(), {500, 100});
   return go;
 }
 
