@@ -3,6 +3,8 @@
 #include "publisher/ABTestManager.h"
 #include "publisher/Analytics.h"
 #include "publisher/DataManager.h"
+#include "publisher/PelagoUtils.h"
+#include "publisher/TutorialPanelView.h"
 #include "publisher/ad/AdRectangle.h"
 #include "rx/Sources.h"
 #include "rx/Triggers.h"
@@ -172,15 +174,17 @@ void Stage::ColourBackground() {
 }
 
 void Stage::ShowTutorialHands() {
-  bool level1 = false;
-  bool level2 = false;
-  if (*ABTestManager::isShowTutorial && _LevelType == Level::EASY) {
-    level1 = _LevelNo == 1;
-    level2 = _LevelNo == 2;
-  }
+  const bool tutorial = *ABTestManager::isShowTutorial && _LevelType == Level::EASY;
+  const bool level1 = tutorial && _LevelNo == 1;
+  const bool level2 = tutorial && _LevelNo == 2;
   SetActive(tutorialRightHand_Level1, level1);
   SetActive(tutorialRightHand_Level2, level2);
   SetActive(tutorialJumpHand, level2);
+  if (level1 && PelagoUtils::IfFirstCheckPlayerPrefs("Tutorial01HasShow")) {
+    TutorialPanelView::Show(TutorialPanelView::TutorialType::Scene01Type);
+  } else if (level2 && PelagoUtils::IfFirstCheckPlayerPrefs("Tutorial02HasShow")) {
+    TutorialPanelView::Show(TutorialPanelView::TutorialType::Scene02Type);
+  }
 }
 
 void Stage::SaveGetStarCoin() {
@@ -203,6 +207,7 @@ void Stage::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("tutorialRightHand_Level1", tutorialRightHand_Level1);
   visitor.Field("tutorialRightHand_Level2", tutorialRightHand_Level2);
   visitor.Field("tutorialJumpHand", tutorialJumpHand);
+  visitor.Field("tutorialPane", tutorialPane);
   visitor.Field("LevelType", _LevelType);
   visitor.Field("LevelNo", _LevelNo);
   visitor.Field("_CheckPointList", _CheckPointList);

@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "publisher/TutorialPanelView.h"
 
 #include <string>
 #include <vector>
@@ -77,7 +78,8 @@ class Stage : public Base {
   // Appends this attempt's star coins to the stage's saved list (duplicates kept); does not save.
   void SaveGetStarCoin();
 
-  // Fires the start events, restores the saved check point, colours the background, sets the tutorial hands.
+  // Fires the start events, restores the saved check point, colours the background, sets the tutorial hands
+  // (and opens each tutorial panel once ever, with the tutorial switch on).
   void Start() override;
   void VisitFields(engine::FieldVisitor& visitor) override;
 
@@ -88,6 +90,7 @@ class Stage : public Base {
   engine::Ref<engine::GameObject> tutorialRightHand_Level1;
   engine::Ref<engine::GameObject> tutorialRightHand_Level2;
   engine::Ref<engine::GameObject> tutorialJumpHand;
+  engine::Ref<TutorialPanelView> tutorialPane;  // its tutorials open through the panel's own Show
   std::vector<CheckPoint> _CheckPointList;
   std::vector<engine::Ref<engine::GameObject>> _StartAct;
 

@@ -267,24 +267,35 @@ TEST_F(StageTest, StarCoinsOfTheAttemptAreAppendedToTheSavedListWithoutSaving) {
   EXPECT_EQ(saves, 0);
 }
 
-TEST_F(StageTest, TheTutorialHandsShowOnlyWithTheSwitchOnTheFirstTwoEasyStages) {
+TEST_F(StageTest, TheTutorialHandsAndPanelShowOnlyWithTheSwitchOnTheFirstTwoEasyStages) {
   struct Case {
     bool on;
     std::string scene;
-    bool level1, level2;
+    bool level1, level2, panel;
   };
-  AddStage("Stage1", [](Stage& stage, engine::Transform& root) {
-    stage.tutorialRightHand_Level1 = engine::GameObject::Create("Hand1", &root);
-    stage.tutorialRightHand_Level2 = engine::GameObject::Create("Hand2", &root);
-    stage.tutorialJumpHand = engine::GameObject::Create("Jump", &root);
-  });
-  for (const Case& c : {Case{false, "Stage1", false, false}, Case{true, "Stage1", true, false}}) {
-    SCOPED_TRACE(c.on);
+  for (const char* name : {"Stage1", "Stage2", "Stage12"}) {
+    AddStage(name, [](Stage& stage, engine::Transform& root) {
+      stage.tutorialRightHand_Level1 = engine::GameObject::Create("Hand1", &root);
+      stage.tutorialRightHand_Level2 = engine::GameObject::Create("Hand2", &root);
+      stage.tutorialJumpHand = engine::GameObject::Create("Jump", &root);
+    });
+  }
+  DataManager::Instance()->_DataStageLittle.Order.push_back({.StageNo = 2, .Level = Level::EASY, .LevelNo = 2});
+  const std::vector<Case> cases = {
+      {false, "Stage1", false, false, false}, {true, "Stage1", true, false, true},
+      {true, "Stage1", true, false, false},  // the panel shows once ever
+      {true, "Stage2", false, true, true},    {true, "Stage12", false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene + (c.on ? " on" : " off"));
     ABTestManager::isShowTutorial = c.on;
     Stage* stage = Enter(c.scene);
     EXPECT_EQ(stage->tutorialRightHand_Level1->ActiveSelf(), c.level1);
     EXPECT_EQ(stage->tutorialRightHand_Level2->ActiveSelf(), c.level2);
     EXPECT_EQ(stage->tutorialJumpHand->ActiveSelf(), c.level2);
+    EXPECT_EQ(TutorialPanelView::IsOpen(), c.panel);
+    TutorialPanelView::Hide();
+    world_->Step();
   }
 }
 
