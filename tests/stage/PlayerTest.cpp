@@ -3,6 +3,8 @@
 // deaths and the revive.
 
 #include "engine/physics/Physics.h"
+#include "engine/Time.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "publisher/ChallengeDataManager.h"
 #include "stage/player/Player.h"
@@ -86,6 +88,47 @@ TEST_F(PlayerTest, OneTapMovesForOneFrameAndAHeldControlKeepsWalking) {
   EXPECT_FALSE(player->IsFacingRight());
   EXPECT_TRUE(sprite->FlipX());
   EXPECT_FLOAT_EQ(body->Velocity().x, -Player::Speed);
+}
+
+TEST_F(PlayerTest, TheRunFramesAlternateOnTheRealClockEvenInAPause) {
+  Player::SkinCache& skin = Player::Skin();
+  skin._IdleSprite = engine::Sprite::Get("idle");
+  skin._JumpSprite = engine::Sprite::Get("jump");
+  skin._RunSprite = {engine::Sprite::Get("run0"), engine::Sprite::Get("run1")};
+  Settle();
+  world().Step();
+  EXPECT_EQ(sprite->GetSprite(), skin._IdleSprite);
+  auto holdRight = [&](int frames, std::vector<const engine::Sprite*>& shown) {
+    for (int i = 0; i < frames; ++i) {
+      player->OnTapRight();
+      world().Step();
+      if (shown.empty() || shown.back() != sprite->GetSprite()) shown.push_back(sprite->GetSprite());
+    }
+  };
+  std::vector<const engine::Sprite*> shown;
+  holdRight(20, shown);  // a third of a second
+  // The run starts in the frame of the first request.
+  EXPECT_EQ(shown, (std::vector<const engine::Sprite*>{skin._RunSprite[0], skin._RunSprite[1], skin._RunSprite[0],
+                                                       skin._RunSprite[1]}));
+  engine::Time::SetTimeScale(0);
+  shown.clear();
+  holdRight(13, shown);
+  EXPECT_GE(shown.size(), 2u) << "the run timer ignores the time scale";
+  engine::Time::SetTimeScale(1);
+  world().StepFrames(2);
+  EXPECT_EQ(sprite->GetSprite(), skin._IdleSprite) << "stopping shows the standing sprite";
+  EXPECT_FALSE(player->IsRunAnimating());
+}
+
+TEST_F(PlayerTest, LandingOnGroundInsideADeadZoneKillsAndKeepsTheDeathSprite) {
+  Player::SkinCache& skin = Player::Skin();
+  skin._IdleSprite = engine::Sprite::Get("idle");
+  skin._DeadSprite = engine::Sprite::Get("dead");
+  Zone("Dead", {0, 0.2f}, {3, 0.6f});
+  body->transform()->SetPosition({0, 3, 0});
+  world().StepFrames(90);
+  EXPECT_TRUE(player->IsDead());
+  EXPECT_EQ(sprite->GetSprite(), skin._DeadSprite) << "the grounded watcher skips a dead player";
 }
 
 // ---- jumping ---------------------------------------------------------------------------------------------
