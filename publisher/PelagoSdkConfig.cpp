@@ -41,6 +41,7 @@ const struct Keys {
       engine::Config::Declare(Text(C::kServiceUrlKey, "", "the publisher's terms of service page"));
       engine::Config::Declare(Text(C::kHomeUrlKey, "", "the publisher's home page"));
       engine::Config::Declare(Text(C::kMoreGamesUrlKey, "", "the publisher's more-games page"));
+      engine::Config::Declare(Text(C::kSiblingAppUrlKey, "", "the sibling app's store page (video tile)"));
     });
   }
 } kKeys;
@@ -72,6 +73,7 @@ std::string PelagoSdkConfig::PrivacyUrl() { return engine::Config::GetString(kPr
 std::string PelagoSdkConfig::ServiceUrl() { return engine::Config::GetString(kServiceUrlKey); }
 std::string PelagoSdkConfig::HomeUrl() { return engine::Config::GetString(kHomeUrlKey); }
 std::string PelagoSdkConfig::MoreGamesUrl() { return engine::Config::GetString(kMoreGamesUrlKey); }
+std::string PelagoSdkConfig::SiblingAppUrl() { return engine::Config::GetString(kSiblingAppUrlKey); }
 
 namespace {
 

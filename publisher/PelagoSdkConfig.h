@@ -23,6 +23,8 @@ class PelagoSdkConfig {
   static constexpr std::string_view kServiceUrlKey = "publisher_service_url";
   static constexpr std::string_view kHomeUrlKey = "publisher_home_url";
   static constexpr std::string_view kMoreGamesUrlKey = "publisher_moregames_url";
+  // The store page of the sibling app on the promotional video tile.
+  static constexpr std::string_view kSiblingAppUrlKey = "publisher_sibling_app_url";
 
   // One attribution event token: what it stands for ("first_rate") and its setting.
   struct EventToken {
@@ -47,6 +49,7 @@ class PelagoSdkConfig {
   static std::string ServiceUrl();
   static std::string HomeUrl();
   static std::string MoreGamesUrl();
+  static std::string SiblingAppUrl();
 
   // True when `text` is the current value of one of the secret settings (an empty text never is).
   static bool IsSecret(std::string_view text);

@@ -12,4 +12,9 @@ struct PelagoViewTemplate {
   static engine::GameObject* Instantiate(std::string_view path);
   // Deactivates and destroys a view's root; nothing for null.
   static void Close(engine::GameObject* view);
+  // `view`, or null when it is gone or going (destroyed, or its object destroyed, this frame).
+  template <class T>
+  static T* Live(T* view) {
+    return view && !view->IsDestroyPending() && !view->gameObject()->IsDestroyPending() ? view : nullptr;
+  }
 };

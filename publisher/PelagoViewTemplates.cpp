@@ -1,12 +1,16 @@
 // The resource templates of the publisher's views: their objects, texts and the wiring of their buttons.
 
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "publisher/PopupView.h"
 #include "publisher/RetryCountView.h"
 #include "publisher/ReviewView.h"
+#include "publisher/TutorialPanelView.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -57,6 +61,29 @@ const engine::TemplateRegistration kRetryCountView("Pelago/RetryCountView", [] {
   view->progressImg.Reset(ring);
   view->rewardBtn.Reset(Button(root, "RewardButton", root, "OnRewardClick")->GetComponent<engine::Button>());
   view->closeBtn.Reset(Button(root, "CloseButton", root, "OnCloseClick")->GetComponent<engine::Button>());
+  return root;
+});
+
+const engine::TemplateRegistration kTutorialPanelView("Pelago/TutorialPanelView", [] {
+  GameObject* root = GameObject::Create("TutorialPanelView");
+  auto* view = root->AddComponent<TutorialPanelView>();
+  view->tutorialAni.Reset(Child(root, "Tutorial")->AddComponent<engine::Animator>());
+  Button(root, "FullButton", root, "FullBtnClick");
+  GameObject* dots = Child(root, "Dots");
+  view->dotsObj.Reset(dots);
+  for (int i = 0; i < 4; ++i) {
+    view->greenDotsArr.emplace_back(Child(dots, fmt::format("GreenDot{}", i))->AddComponent<engine::Image>());
+  }
+  constexpr const char* kTips[] = {"Hold the left button to walk left.", "Hold the right button to walk right.",
+                                   "Tap the jump button to jump.", "Watch out for tricks!",
+                                   "Run and jump to clear the gap."};
+  for (const char* tip : kTips) {
+    engine::Text* text = Label(root, fmt::format("Tip{}", view->bellowTipsArr.size()));
+    text->SetText(tip);
+    view->bellowTipsArr.emplace_back(text->gameObject());
+  }
+  Button(root, "NextButton", root, "NextTutorialBtnClick");
+  view->closeBtn.Reset(Button(root, "CloseButton", root, "CloseTutorialBtnClick")->GetComponent<engine::Button>());
   return root;
 });
 

@@ -16,10 +16,7 @@ namespace {
 engine::PerWorld<engine::Ref<RetryCountView>> s_retryCountView;
 engine::PerWorld<std::function<void()>> s_callback;
 
-RetryCountView* Live() {
-  RetryCountView* view = s_retryCountView->Get();
-  return view && !view->IsDestroyPending() && !view->gameObject()->IsDestroyPending() ? view : nullptr;
-}
+RetryCountView* Live() { return PelagoViewTemplate::Live(s_retryCountView->Get()); }
 
 }  // namespace
 

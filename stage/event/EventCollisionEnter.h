@@ -2,27 +2,15 @@
 // EventCollisionEnter: sends its targets when a solid contact with an object of its tag begins (the other side's
 // body object, else its collider's); once unless told otherwise.
 
-#include "engine/Engine.h"
-#include "stage/event/SensorLatch.h"
-
-#include <string>
-#include <vector>
+#include "stage/event/ContactSensor.h"
 
 namespace tessel::app::action::event {
 
-class EventCollisionEnter : public engine::MonoBehaviour {
-  TESSEL_COMPONENT(EventCollisionEnter, engine::MonoBehaviour)
+class EventCollisionEnter : public ContactSensor {
+  TESSEL_COMPONENT(EventCollisionEnter, ContactSensor)
 
  public:
   void Start() override;
-  void VisitFields(engine::FieldVisitor& visitor) override;
-
-  std::string _Tag = "Player";
-  std::vector<engine::Ref<engine::GameObject>> _Target;
-  bool Once = true;
-
- private:
-  SensorLatch _Latch;
 };
 
 }  // namespace tessel::app::action::event

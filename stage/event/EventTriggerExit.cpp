@@ -2,24 +2,12 @@
 
 #include "engine/physics/Physics.h"
 #include "rx/Triggers.h"
-#include "stage/SceneObjectExtension.h"
 
 namespace tessel::app::action::event {
 
 void EventTriggerExit::Start() {
-  _Latch.Clear();
-  rx::OnTriggerExit2DAsObservable(this)
-      .Subscribe([this](engine::Collider2D* other) {
-        _Latch.Fire(other->gameObject(), _Tag, Once, [this] { SceneObjectExtension::SendEvent(_Target); });
-      })
-      .AddTo(this);
-}
-
-void EventTriggerExit::VisitFields(engine::FieldVisitor& visitor) {
-  Super::VisitFields(visitor);
-  visitor.Field("_Tag", _Tag);
-  visitor.Field("_Target", _Target);
-  visitor.Field("Once", Once);
+  ResetLatch();
+  rx::OnTriggerExit2DAsObservable(this).Subscribe([this](engine::Collider2D* other) { Sense(other->gameObject()); }).AddTo(this);
 }
 
 TESSEL_REGISTER(EventTriggerExit)

@@ -53,6 +53,14 @@ class AdFixture : public PublisherFixture {
     auto m = Methods();
     return static_cast<int>(std::count(m.begin(), m.end(), method));
   }
+  // The live view of that class (one the frame's end will not destroy), or null.
+  template <class T>
+  static T* LiveView() {
+    for (T* v : engine::FindObjectsOfType<T>()) {
+      if (!v->IsDestroyPending()) return v;
+    }
+    return nullptr;
+  }
   // The live message popup's text, or "" without one.
   static std::string PopupText() {
     PopupView* view = PopupView::instance();

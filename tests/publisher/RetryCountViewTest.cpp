@@ -14,12 +14,7 @@ using tessel::utility::TimeScaler;
 
 class RetryCountViewTest : public tessel::test::AdFixture {
  protected:
-  static RetryCountView* View() {
-    for (RetryCountView* v : engine::FindObjectsOfType<RetryCountView>()) {
-      if (!v->IsDestroyPending()) return v;
-    }
-    return nullptr;
-  }
+  static RetryCountView* View() { return LiveView<RetryCountView>(); }
 };
 
 const engine::SceneRegistration kNextStage("RetryCountViewNext", -1, [](engine::Scene&) {});

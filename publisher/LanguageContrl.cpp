@@ -1,0 +1,3 @@
+#include "publisher/LanguageContrl.h"
+
+TESSEL_REGISTER(LanguageContrl)
