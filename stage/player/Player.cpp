@@ -15,10 +15,13 @@
 #include "rx/Sources.h"
 #include "rx/Triggers.h"
 #include "stage/CameraFollow.h"
+#include "stage/SceneObjectExtension.h"
+#include "stage/Stage.h"
 #include "tween/DOTween.h"
 #include "tween/TransformTweens.h"
 
 #include <cmath>
+#include <optional>
 
 namespace tessel::app::action::player {
 
@@ -39,6 +42,16 @@ void After(Player* player, float seconds, std::function<void()> action) {
 void ToChallenge(ChallengeDataManager::ChallengeViewFlag view) {
   *ChallengeDataManager::challengeViewFlg = view;
   if (auto* scenes = manager::SceneManager::Instance()) scenes->Change("Challenge", true);
+}
+
+// The stage's control lock.
+void LockControls(bool locked) {
+  engine::GameObject* stage = engine::GameObject::FindWithTag("Stage");
+  if (auto* controller = stage ? stage->GetComponent<scene::Stage>() : nullptr) controller->SetIsDisableControl(locked);
+}
+
+void SetBody(engine::Rigidbody2D* body, engine::RigidbodyType2D type) {
+  if (body) body->SetBodyType(type);
 }
 
 engine::GameObject* MakeEffect(Player* player, engine::GameObject* prefab) {
@@ -216,6 +229,7 @@ void Player::OnTriggerEntered(engine::Collider2D* other) {
     SetAction(&Player::InitMushroom);
   } else if (other->CompareTag("Machine")) {
     _Machine = other->transform();
+    SetAction(&Player::InitMachine);
   }
 }
 
@@ -362,6 +376,206 @@ void Player::InitMushroom() {
 }
 
 void Player::FinishedMushroom() { SetAction(&Player::InitMove); }
+
+// ---- machine, disable and ghost -------------------------------------------------------------------------
+
+void Player::StartMachineAction() {
+  SetDeadActionForMachine();
+  SetAction(&Player::InitMove);
+  StopRunTween();
+  StopDeadTween();
+  _IsRiding = true;
+}
+
+void Player::StartDisableAction() {
+  _Update = [] {};
+  SetBody(_Rigid.Get(), engine::RigidbodyType2D::Static);
+  if (_SpriteRenderer) _SpriteRenderer->SetFlipX(false);
+}
+
+void Player::StartGhostAction() {
+  SetAction(&Player::InitMove);
+  StopRunTween();
+  StopDeadTween();
+  Flip();
+}
+
+void Player::InitMachine() {
+  _Update = [this] { UpdateMachine(); };
+  _IsRiding = true;
+  if (_SpriteRenderer) _SpriteRenderer->SetEnabled(false);
+  transform()->SetParent(_Machine.Get(), true);
+  if (_Rigid) _Rigid->SetVelocity({0, 0});
+  transform()->SetLocalPosition({0, 0, 0});
+  LockControls(true);
+  SetDeadActionForMachine();
+}
+
+void Player::SetDeadActionForMachine() {
+  _DeadAction = [this] {
+    if (!_Machine) {
+      if (_SpriteRenderer) _SpriteRenderer->SetEnabled(false);
+      SetBody(_Rigid.Get(), engine::RigidbodyType2D::Static);
+      return;
+    }
+    engine::GameObject* machine = _Machine->gameObject();
+    if (auto* renderer = machine->GetComponent<engine::SpriteRenderer>()) renderer->SetEnabled(false);
+    if (engine::Transform* crash = _Machine->Find("Crash")) crash->gameObject()->SetActive(true);
+    if (engine::Transform* plate = _Machine->Find("Plate")) plate->gameObject()->SetActive(false);
+    if (engine::Transform* effect = _Machine->Find("Player/EffectDead")) effect->gameObject()->SetActive(false);
+    SetBody(machine->GetComponent<engine::Rigidbody2D>(), engine::RigidbodyType2D::Static);
+    _Machine = nullptr;
+  };
+}
+
+void Player::FinishedMachine() {
+  _IsRiding = false;
+  SetAction(&Player::InitMove);
+  if (_SpriteRenderer) _SpriteRenderer->SetEnabled(true);
+  transform()->SetParent(nullptr, true);
+  LockControls(false);
+}
+
+// ---- warps ---------------------------------------------------------------------------------------------
+
+CameraFollow* Player::MainCameraFollow() const {
+  engine::Camera* camera = engine::Camera::Main();
+  return camera ? camera->GetComponent<CameraFollow>() : nullptr;
+}
+
+void Player::FadeTo(float alpha, std::function<void()> done) {
+  if (!_SpriteRenderer) {
+    After(this, 0.1f, std::move(done));
+    return;
+  }
+  engine::Ref<engine::SpriteRenderer> renderer = _SpriteRenderer;
+  tween::DOTween::ToAlpha([renderer] { return renderer ? renderer->GetColor() : engine::Color::White(); },
+                          [renderer](engine::Color c) {
+                            if (renderer) renderer->SetColor(c);
+                          },
+                          alpha, 0.1f)
+      .SetLink(gameObject())
+      .OnComplete(std::move(done));
+}
+
+void Player::SetWarp(engine::Transform* target) {
+  if (_IsDead) return;
+  _Target = target;
+  InitWarp();
+}
+
+void Player::InitWarp() {
+  _Update = [this] { UpdateWarp(); };
+  SetBody(_Rigid.Get(), engine::RigidbodyType2D::Static);
+  StopRunTween();
+  ShowSprite(Skin()._IdleSprite);
+  FadeTo(0, [this] {
+    CameraFollow* camera = MainCameraFollow();
+    if (!camera || !camera->IsDynamic() || !_Target) {
+      FinishWarp();
+      return;
+    }
+    camera->SetIsDisable(true);
+    engine::Transform* view = camera->transform();
+    const engine::Vector3 from = view->Position();
+    const float seconds = 0.1f * engine::Vector3::Distance(transform()->Position(), _Target->Position());
+    engine::Ref<CameraFollow> follow(camera);
+    tween::DOMove(view, {_Target->Position().x, from.y, from.z}, seconds)
+        .SetEase(tween::Ease::Linear)
+        .OnComplete([this, follow] {
+          if (follow) follow->SetIsDisable(false);
+          FinishWarp();
+        });
+  });
+}
+
+void Player::FinishWarp() {
+  if (_Target) transform()->SetPosition(_Target->Position());
+  FadeTo(1, [this] {
+    SetBody(_Rigid.Get(), engine::RigidbodyType2D::Dynamic);
+    if (_Rigid) _Rigid->SetVelocity({0, 0});
+    if (_Coll) _Coll->SetEnabled(true);
+    SetAction(&Player::InitMove);
+  });
+}
+
+void Player::SetWarpPipe(engine::Transform* target, std::string layerName, int order, event::PipeDir from,
+                         event::PipeDir to, float delay, std::vector<engine::Ref<engine::GameObject>> middle,
+                         std::vector<engine::Ref<engine::GameObject>> complete) {
+  if (_IsDead) return;
+  _Target = target;
+  _ReqSortingName = std::move(layerName);
+  _ReqSortingOrder = order;
+  _PipeFrom = from;
+  _PipeTo = to;
+  _Delay = delay;
+  _MiddleAct = std::move(middle);
+  _CompleteAct = std::move(complete);
+  InitWarpPipe();
+  PlaySe(SoundManager::Se::EnterPipe);
+}
+
+void Player::InitWarpPipe() {
+  using event::PipeDir;
+  _Update = [this] { UpdateWarpPipe(); };
+  if (_Coll) _Coll->SetEnabled(false);
+  SetBody(_Rigid.Get(), engine::RigidbodyType2D::Static);
+  if (_SpriteRenderer) {
+    _SortingName = _SpriteRenderer->SortingLayerName();
+    _SortingOrder = _SpriteRenderer->SortingOrder();
+    _SpriteRenderer->SetSortingLayerName(_ReqSortingName);
+    _SpriteRenderer->SetSortingOrder(_ReqSortingOrder);
+  }
+  StopRunTween();
+  _IsRun = false;
+  _IsGrounded = false;
+  ShowSprite(Skin()._IdleSprite);
+
+  engine::Vector3 entry = transform()->Position();
+  switch (_PipeFrom) {
+    case PipeDir::Downward: entry.y -= WarpOffset; break;
+    case PipeDir::Upward: entry.y += WarpOffset; break;
+    case PipeDir::Rightward: entry.x += WarpOffset; break;
+    case PipeDir::Leftward: entry.x -= WarpOffset; break;
+  }
+  tween::DOMove(transform(), entry, 1).SetEase(tween::Ease::Linear).OnComplete([this] {
+    if (_SpriteRenderer) _SpriteRenderer->SetEnabled(false);
+    After(this, _Delay, [this] {
+      if (_SpriteRenderer) _SpriteRenderer->SetEnabled(true);
+      if (!_Target) return;
+      std::optional<engine::Vector3> inside;
+      switch (_PipeTo) {
+        case PipeDir::Downward: inside = engine::Vector3{0, WarpOffset, 0}; break;
+        case PipeDir::Upward: inside = engine::Vector3{0, -WarpOffset, 0}; break;
+        case PipeDir::Rightward: inside = engine::Vector3{-WarpOffset, 0, 0}; break;
+        case PipeDir::Leftward: inside = engine::Vector3{WarpOffset, 0, 0}; break;
+      }
+      if (inside) transform()->SetPosition(_Target->TransformPoint(*inside));
+      SceneObjectExtension::SendEvent(_MiddleAct);
+      const engine::Vector3 exit = _Target->Position();
+      tween::DOMove(transform(), exit, 1).SetEase(tween::Ease::Linear).OnComplete([this] {
+        if (CameraFollow* camera = MainCameraFollow()) camera->SetIsDisable(false);
+        FinishWarpPipe();
+        SceneObjectExtension::SendEvent(_CompleteAct);
+      });
+      if (CameraFollow* camera = MainCameraFollow()) {
+        camera->ForceMove(exit.x, exit.y, 0.3f);
+        camera->SetIsDisable(true);
+      }
+    });
+  });
+}
+
+void Player::FinishWarpPipe() {
+  SetBody(_Rigid.Get(), engine::RigidbodyType2D::Dynamic);
+  if (_Rigid) _Rigid->SetVelocity({0, 0});
+  if (_Coll) _Coll->SetEnabled(true);
+  if (_SpriteRenderer) {
+    _SpriteRenderer->SetSortingLayerName(_SortingName);
+    _SpriteRenderer->SetSortingOrder(_SortingOrder);
+  }
+  SetAction(&Player::InitMove);
+}
 
 // ---- clear ---------------------------------------------------------------------------------------------
 

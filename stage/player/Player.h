@@ -4,7 +4,8 @@
 // with a continuous force when grounded, keeping a jump asked in the air for the landing; Clear ends the
 // stage at the goal; Dead pulses, freezes, hops when high and installs the revive; Mushroom grows the
 // character. Contacts from above on ground, gimmicks and vehicles ground it; "Dead" triggers and particles
-// kill it; "Hide" triggers hide it behind their sprite; a vehicle's velocity carries it.
+// kill it; "Hide" triggers hide it behind their sprite; a vehicle's velocity carries it. The special states
+// (machine ride, warp, pipe warp, disable, ghost restart) are short scripted sequences that end in Move.
 // The worn skin's sprites are cached for the whole run and refreshed only when the worn skin changes.
 
 #include "engine/Engine.h"
@@ -12,12 +13,14 @@
 #include "rx/Disposable.h"
 #include "rx/Subject.h"
 #include "rx/Unit.h"
+#include "stage/player/PipeDir.h"
 #include "tween/Tween.h"
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Collider2D;
@@ -78,6 +81,34 @@ class Player : public engine::MonoBehaviour {
   void UpdateMushroom() {}
   void FinishedMushroom();
 
+  // Special entries: walk on a machine without flipping or changing sprite; get off it; switch the player
+  // off; restart as a ghost (Move again, turned round).
+  void StartMachineAction();
+  void GetoffMachine() { FinishedMachine(); }
+  void StartDisableAction();
+  void StartGhostAction();
+  // Ride the machine of a "Machine" trigger: hidden inside it, the stage's controls locked; a death then
+  // crashes the machine.
+  void InitMachine();
+  void UpdateMachine() {}
+  void SetDeadActionForMachine();
+  void FinishedMachine();
+  // Fade out, let a following camera slide to the target's x (0.1 s per unit), appear at the target.
+  // Ignored while dead.
+  void SetWarp(engine::Transform* target);
+  void InitWarp();
+  void UpdateWarp() {}
+  void FinishWarp();
+  // Slide 1.5 into a pipe in `from` in 1 s, stay hidden `delay` s, show 1.5 inside the exit (`to`, in the
+  // target's own space), send `middle`, slide out to the target in 1 s with the camera, back to Move, send
+  // `complete`. Ignored while dead.
+  void SetWarpPipe(engine::Transform* target, std::string layerName, int order, event::PipeDir from,
+                   event::PipeDir to, float delay, std::vector<engine::Ref<engine::GameObject>> middle,
+                   std::vector<engine::Ref<engine::GameObject>> complete);
+  void InitWarpPipe();
+  void UpdateWarpPipe() {}
+  void FinishWarpPipe();
+
   // A contact with ground, a gimmick or a vehicle; a contact from above.
   static bool CheckTag(const engine::Collision2D& collision);
   static bool CheckDir(const engine::Collision2D& collision);
@@ -124,6 +155,8 @@ class Player : public engine::MonoBehaviour {
   void StartRunAnimation();
   void StopRunTween();
   void StopDeadTween();
+  CameraFollow* MainCameraFollow() const;
+  void FadeTo(float alpha, std::function<void()> done);
   bool WatchersPass() const { return !_IsDead && !_IsClear && !_IsRiding; }
   void OnTriggerEntered(engine::Collider2D* other);
   void Hide(engine::Collider2D* hiding);
@@ -154,6 +187,17 @@ class Player : public engine::MonoBehaviour {
   bool _IsMove = false;
   rx::Disposable _RunTween;
   int _RunFrame = 0;
+
+  engine::Ref<engine::Transform> _Target;
+  std::string _SortingName;
+  int _SortingOrder = 0;
+  std::string _ReqSortingName;
+  int _ReqSortingOrder = 0;
+  event::PipeDir _PipeFrom = event::PipeDir::Downward;
+  event::PipeDir _PipeTo = event::PipeDir::Downward;
+  float _Delay = 0;
+  std::vector<engine::Ref<engine::GameObject>> _MiddleAct;
+  std::vector<engine::Ref<engine::GameObject>> _CompleteAct;
 
   // The ride on a vehicle: the contact taken when it began, the vehicle's body, and the horizontal velocity
   // the ride added last frame (taken back first unless the state set the velocity again since).

@@ -403,4 +403,114 @@ TEST_F(PlayerTest, AVehicleCarriesThePlayerWithoutPilingUpItsSpeed) {
   EXPECT_LT(std::abs(body->Velocity().x), 2 + Player::Speed + 0.01f);
 }
 
+// ---- special states ----------------------------------------------------------------------------------------
+
+TEST_F(PlayerTest, AWarpFadesOutAndInAtTheTargetInPointTwoSecondsAndIsRefusedWhenDead) {
+  Settle();
+  engine::GameObject* target = engine::GameObject::Create("Target");
+  target->transform()->SetPosition({10, 2, 0});
+  player->SetWarp(target->transform());
+  EXPECT_EQ(body->BodyType(), engine::RigidbodyType2D::Static);
+  world().StepSeconds(0.15);
+  EXPECT_NEAR(body->transform()->Position().x, 10, 1e-3f) << "placed after the fade-out";
+  EXPECT_EQ(body->BodyType(), engine::RigidbodyType2D::Static);
+  world().StepSeconds(0.1);
+  EXPECT_EQ(body->BodyType(), engine::RigidbodyType2D::Dynamic);
+  EXPECT_FLOAT_EQ(sprite->GetColor().a, 1);
+  player->OnTapRight();
+  world().Step();
+  EXPECT_FLOAT_EQ(body->Velocity().x, Player::Speed) << "back in Move";
+
+  player->SetActionDead();
+  target->transform()->SetPosition({-10, 2, 0});
+  player->SetWarp(target->transform());
+  world().StepSeconds(0.5);
+  EXPECT_GT(body->transform()->Position().x, 5) << "no warp while dead";
+}
+
+TEST_F(PlayerTest, APipeWarpTakesTwoSecondsAndSendsItsEventsAtTheExitAndAtTheEnd) {
+  using tessel::app::action::event::PipeDir;
+  Settle();
+  std::vector<std::string> log;
+  tessel::test::ReceiverProbe::log = &log;
+  tessel::test::ReceiverProbe* middle = tessel::test::MakeReceiver("Middle");
+  tessel::test::ReceiverProbe* complete = tessel::test::MakeReceiver("Complete");
+  log.clear();
+  engine::GameObject* exit = engine::GameObject::Create("Exit");
+  exit->transform()->SetPosition({20, 0.5f, 0});
+  player->SetWarpPipe(exit->transform(), "Pipe", 3, PipeDir::Downward, PipeDir::Rightward, 0,
+                      {engine::Ref<engine::GameObject>(middle->gameObject()), nullptr},
+                      {engine::Ref<engine::GameObject>(complete->gameObject())});
+  EXPECT_EQ(sprite->SortingLayerName(), "Pipe");
+  EXPECT_FALSE(player->_Coll->Enabled());
+  world().StepSeconds(0.5);
+  EXPECT_NEAR(body->transform()->Position().y, 0.5f - 0.75f, 0.05f) << "halfway down the entry";
+  world().StepSeconds(0.55);
+  EXPECT_EQ(log, (std::vector<std::string>{"Middle:receive"}));
+  EXPECT_NEAR(body->transform()->Position().x, 20 - 1.5f, 0.1f) << "shown inside the exit, against its direction";
+  world().StepSeconds(0.9);
+  EXPECT_EQ(log.size(), 1u);
+  world().StepSeconds(0.1);
+  EXPECT_EQ(log, (std::vector<std::string>{"Middle:receive", "Complete:receive"}));
+  EXPECT_NEAR(body->transform()->Position().x, 20, 1e-3f);
+  EXPECT_EQ(sprite->SortingLayerName(), "Default");
+  EXPECT_EQ(sprite->SortingOrder(), 5);
+  EXPECT_TRUE(player->_Coll->Enabled());
+  EXPECT_EQ(body->BodyType(), engine::RigidbodyType2D::Dynamic);
+  tessel::test::ReceiverProbe::log = nullptr;
+
+  player->SetActionDead();
+  player->SetWarpPipe(exit->transform(), "Pipe", 3, PipeDir::Downward, PipeDir::Rightward, 0, {}, {});
+  EXPECT_EQ(sprite->SortingLayerName(), "Default") << "no pipe while dead";
+}
+
+TEST_F(PlayerTest, AMachineCarriesThePlayerAndCrashesAtADeath) {
+  Settle();
+  engine::BoxCollider2D* machine = Zone("Machine", {2, 0.5f}, {1, 1});
+  machine->gameObject()->AddComponent<engine::SpriteRenderer>();
+  auto* machineBody = machine->gameObject()->AddComponent<engine::Rigidbody2D>();
+  machineBody->SetBodyType(engine::RigidbodyType2D::Kinematic);
+  engine::GameObject* crash = engine::GameObject::Create("Crash", machine->transform());
+  crash->SetActive(false);
+  engine::GameObject* plate = engine::GameObject::Create("Plate", machine->transform());
+  for (int i = 0; i < 40 && !player->IsRiding(); ++i) {
+    player->OnTapRight();
+    world().Step();
+  }
+  ASSERT_TRUE(player->IsRiding());
+  EXPECT_EQ(body->transform()->Parent(), machine->transform());
+  EXPECT_FALSE(sprite->Enabled());
+
+  player->SetActionDead();
+  EXPECT_TRUE(crash->ActiveSelf());
+  EXPECT_FALSE(plate->ActiveSelf());
+  EXPECT_EQ(machineBody->BodyType(), engine::RigidbodyType2D::Static);
+  EXPECT_FALSE(machine->GetComponent<engine::SpriteRenderer>()->Enabled());
+}
+
+TEST_F(PlayerTest, GettingOffAMachineDetachesAndWalksAgain) {
+  Settle();
+  engine::BoxCollider2D* machine = Zone("Machine", {0, 0.5f}, {1, 1});
+  world().StepFrames(3);
+  EXPECT_EQ(body->transform()->Parent(), machine->transform());
+  player->GetoffMachine();
+  EXPECT_EQ(body->transform()->Parent(), nullptr);
+  EXPECT_FALSE(player->IsRiding());
+  EXPECT_TRUE(sprite->Enabled());
+}
+
+TEST_F(PlayerTest, AMushroomGrowsThePlayerToTwiceInHalfASecond) {
+  Settle();
+  Zone("Mushroom", {1.5f, 0.5f});
+  for (int i = 0; i < 40 && body->transform()->LocalScale().x == 1; ++i) {
+    player->OnTapRight();
+    world().Step();
+  }
+  world().StepSeconds(0.6);
+  EXPECT_FLOAT_EQ(body->transform()->LocalScale().x, 2);
+  player->OnTapRight();
+  world().Step();
+  EXPECT_FLOAT_EQ(body->Velocity().x, Player::Speed) << "back in Move";
+}
+
 }  // namespace
