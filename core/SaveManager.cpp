@@ -14,9 +14,9 @@ namespace {
 const bool kDefaults = [] {
   engine::RegisterAtStartup([] {
     engine::Config::Declare({std::string(SaveManager::kAesKeySetting), "E14A0C6D83F2B759",
-                             engine::ConfigType::String, 0, 0, "16 bytes", "AES-128 key of the save files"});
+                             engine::ConfigType::String, 0, 0, "16 bytes", "AES-128 key of the save files", true});
     engine::Config::Declare({std::string(SaveManager::kAesIvSetting), "D0B3C81E4F7A9062",
-                             engine::ConfigType::String, 0, 0, "16 bytes", "AES-128 IV of the save files"});
+                             engine::ConfigType::String, 0, 0, "16 bytes", "AES-128 IV of the save files", true});
   });
   return true;
 }();

@@ -143,7 +143,7 @@ std::string Config::SetFrom(std::string_view source, std::string_view key, std::
   const ConfigKey* declared = FindKey(key);
   if (!declared) return fmt::format("{}: unknown configuration key '{}' (tessel settings lists them)", source, key);
   if (std::string fault = Check(*declared, value); !fault.empty()) {
-    return fmt::format("{}: {}='{}': {}", source, key, value, fault);
+    return fmt::format("{}: {}='{}': {}", source, key, declared->secret ? "***" : value, fault);
   }
   Set(key, value);
   return {};
@@ -156,7 +156,7 @@ std::string Config::KeysHelp() {
     if (key->type == ConfigType::Int || key->type == ConfigType::Float) range = fmt::format(" {}..{}", key->min, key->max);
     std::string unit = key->unit.empty() ? "" : " " + key->unit;
     out += fmt::format("  {:<36} {}{}{}, default '{}': {}\n", key->name, TypeName(key->type), range, unit,
-                       key->defaultValue, key->help);
+                       key->secret ? "***" : key->defaultValue, key->help);
   }
   return out;
 }

@@ -29,6 +29,8 @@ struct ConfigKey {
   double min = -1e9, max = 1e9;
   std::string unit;  // "s", "px", "m/s^2"; empty when none
   std::string help;
+  // A key, token or id: its value is never shown (the settings listing, error messages).
+  bool secret = false;
 };
 
 class Config {

@@ -19,8 +19,8 @@ constexpr std::array<PelagoSdkConfig::EventToken, 9> kEventTokens{{
     {"succ_10_times", "adjust_token_succ_10_times", "b7kcqz"},
 }};
 
-engine::ConfigKey Text(std::string_view name, std::string value, std::string help) {
-  return {std::string(name), std::move(value), engine::ConfigType::String, 0, 0, "", std::move(help)};
+engine::ConfigKey Text(std::string_view name, std::string value, std::string help, bool secret = false) {
+  return {std::string(name), std::move(value), engine::ConfigType::String, 0, 0, "", std::move(help), secret};
 }
 
 // Secrets are settings like any other; they never reach the log or the trace.
@@ -28,12 +28,12 @@ const struct Keys {
   Keys() {
     engine::RegisterAtStartup([] {
       using C = PelagoSdkConfig;
-      engine::Config::Declare(Text(C::kAppIdKey, "61fd09c3e7", "the publisher's app id (secret)"));
-      engine::Config::Declare(Text(C::kAdjustAppTokenKey, "q2vtz8bd5rhx", "the attribution app token (secret)"));
+      engine::Config::Declare(Text(C::kAppIdKey, "61fd09c3e7", "the publisher's app id", true));
+      engine::Config::Declare(Text(C::kAdjustAppTokenKey, "q2vtz8bd5rhx", "the attribution app token", true));
       engine::Config::Declare(Text(C::kAdjustAppSecretKey, "1,1482620527,1768519542,1024339217,926451735",
-                                   "the attribution app secret (secret)"));
+                                   "the attribution app secret", true));
       for (const auto& token : kEventTokens) {
-        engine::Config::Declare(Text(token.key, std::string(token.defaultValue), "an attribution event token (secret)"));
+        engine::Config::Declare(Text(token.key, std::string(token.defaultValue), "an attribution event token", true));
       }
       engine::Config::Declare(Text(C::kSdkKey, "null", "the publisher SDK stand-in: null or scripted"));
       engine::Config::Declare(Text(C::kSdkScriptKey, "", "JSON script of the scripted publisher SDK"));
