@@ -7,6 +7,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "publisher/ChallengeDataManager.h"
+#include "engine/render/Camera.h"
+#include "stage/CameraFollow.h"
 #include "stage/player/Player.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/support/stage/StageProbes.h"
@@ -243,6 +245,19 @@ TEST_F(PlayerTest, ADeadTriggerKillsOnceUnlessInvincibleClearedOrDead) {
     world().Step();
   }
   EXPECT_NEAR(X(), x, 1e-3f);
+}
+
+TEST_F(PlayerTest, ARefusedDeathStillMarksTheCameraDead) {
+  engine::GameObject* view = engine::GameObject::Create("Main Camera");
+  view->SetTag("MainCamera");
+  view->AddComponent<engine::Camera>();
+  auto* follow = view->AddComponent<tessel::app::action::CameraFollow>();
+  follow->_Mode = tessel::app::action::CameraFollow::Mode::Static;
+  Settle();
+  player->SetInvincible(true);
+  player->SetActionDead();
+  EXPECT_FALSE(player->IsDead());
+  EXPECT_TRUE(follow->IsDead());
 }
 
 TEST_F(PlayerTest, FallingIntoADeadZoneKills) {
