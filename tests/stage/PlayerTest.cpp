@@ -443,6 +443,27 @@ TEST_F(PlayerTest, AWarpFadesOutAndInAtTheTargetInPointTwoSecondsAndIsRefusedWhe
   EXPECT_GT(body->transform()->Position().x, 5) << "no warp while dead";
 }
 
+TEST_F(PlayerTest, AWarpWaitsForAFollowingCameraToSlideAtATenthOfASecondPerUnit) {
+  engine::GameObject* view = engine::GameObject::Create("Main Camera");
+  view->SetTag("MainCamera");
+  view->AddComponent<engine::Camera>();
+  auto* follow = view->AddComponent<tessel::app::action::CameraFollow>();
+  follow->_Mode = tessel::app::action::CameraFollow::Mode::Default;
+  Settle();
+  engine::GameObject* target = engine::GameObject::Create("Target");
+  target->transform()->SetPosition({body->transform()->Position().x + 10, 0.5f, 0});
+  player->SetWarp(target->transform());
+  world().StepSeconds(0.6);
+  EXPECT_TRUE(follow->IsDisable()) << "the camera slides alone";
+  EXPECT_LT(body->transform()->Position().x, 5);
+  world().StepSeconds(0.55);
+  EXPECT_FALSE(follow->IsDisable());
+  EXPECT_NEAR(view->transform()->Position().x, target->transform()->Position().x, 0.5f);
+  EXPECT_NEAR(body->transform()->Position().x, target->transform()->Position().x, 1e-3f);
+  world().StepSeconds(0.15);
+  EXPECT_EQ(body->BodyType(), engine::RigidbodyType2D::Dynamic);
+}
+
 TEST_F(PlayerTest, APipeWarpTakesTwoSecondsAndSendsItsEventsAtTheExitAndAtTheEnd) {
   using tessel::app::action::event::PipeDir;
   Settle();
