@@ -482,6 +482,7 @@ void Player::InitWarp() {
     engine::Ref<CameraFollow> follow(camera);
     tween::DOMove(view, {_Target->Position().x, from.y, from.z}, seconds)
         .SetEase(tween::Ease::Linear)
+        .SetLink(gameObject())
         .OnComplete([this, follow] {
           if (follow) follow->SetIsDisable(false);
           FinishWarp();
