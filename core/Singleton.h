@@ -26,7 +26,6 @@ class Singleton : public engine::MonoBehaviour {
   bool DestroyIfDuplicate();
 
  private:
-  static bool IsLive(const engine::Component* component);
   static engine::Ref<T>& Cached();
 };
 
@@ -39,14 +38,9 @@ engine::Ref<T>& Singleton<T>::Cached() {
 }
 
 template <class T>
-bool Singleton<T>::IsLive(const engine::Component* component) {
-  return component && !component->IsDestroyPending() && !component->gameObject()->IsDestroyPending();
-}
-
-template <class T>
 T* Singleton<T>::Instance() {
   engine::Ref<T>& cached = Cached();
-  if (T* live = cached.Get(); live && IsLive(live)) return live;
+  if (T* live = cached.Get(); live && live->IsLive()) return live;
   T* found = nullptr;
   if (engine::World* world = engine::World::CurrentOrNull()) {
     world->ForEachObject(
@@ -54,7 +48,7 @@ T* Singleton<T>::Instance() {
           if (found || go.IsDestroyPending()) return;
           for (const auto& component : go.Components()) {
             auto* candidate = dynamic_cast<T*>(component.get());
-            if (candidate && IsLive(candidate)) {
+            if (candidate && candidate->IsLive()) {
               found = candidate;
               return;
             }

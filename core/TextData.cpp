@@ -17,8 +17,6 @@ engine::PerWorld<std::optional<TextData::JsonFormat>> _Data;  // parsed once per
 engine::PerWorld<std::string> _LanguageCode;
 engine::PerWorld<engine::Ref<FontAsset>> _FontAsset;
 
-bool IsLive(const TextData* data) { return data && !data->IsDestroyPending() && !data->gameObject()->IsDestroyPending(); }
-
 }  // namespace
 
 std::string TextData::Get(std::string_view name) {
@@ -41,7 +39,10 @@ std::string TextData::Get(std::string_view name) {
   return text;
 }
 
-bool TextData::IsInstancing() { return IsLive(_Instance->Get()); }
+bool TextData::IsInstancing() {
+  const TextData* data = _Instance->Get();
+  return data && data->IsLive();
+}
 
 std::string TextData::Font() { return *_FontAsset ? (*_FontAsset)->Data() : std::string(); }
 

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+bool Component::IsLive() const { return !IsDestroyPending() && !gameObject_->IsDestroyPending(); }
+
 const ComponentClass& Component::StaticClass() {
   static const ComponentClass& cls =
       ComponentRegistry::Define("Component", "engine", nullptr, kHookAll, nullptr);

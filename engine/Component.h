@@ -28,6 +28,8 @@ class Component : public Object {
   virtual const ComponentClass& GetClass() const { return StaticClass(); }
 
   GameObject* gameObject() const { return gameObject_; }
+  // Neither this component nor its object waits for destruction at the end of the frame.
+  bool IsLive() const;
   Transform* transform() const;
   const std::string& Tag() const;
   bool CompareTag(std::string_view tag) const;

@@ -36,7 +36,7 @@ engine::Ref<T>& PLSingleton<T>::Held() {
 
 template <class T>
 T* PLSingleton<T>::GetInstance() {
-  auto live = [](const T* t) { return t && !t->IsDestroyPending() && !t->gameObject()->IsDestroyPending(); };
+  auto live = [](const T* t) { return t && t->IsLive(); };
   engine::Ref<T>& held = Held();
   if (T* t = held.Get(); live(t)) return t;
   for (T* candidate : engine::FindObjectsOfType<T>()) {

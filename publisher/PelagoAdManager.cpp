@@ -23,10 +23,6 @@ constexpr std::string_view kVideoShowCount = "Pelago_VideoShowCount";
 constexpr std::string_view kIntersitialShowCount = "Pelago_IntersitialShowCount";
 constexpr std::string_view kUploadSevenTimes = "has_upload_seven_times";
 
-bool IsLive(const engine::Component* c) {
-  return c && !c->IsDestroyPending() && !c->gameObject()->IsDestroyPending();
-}
-
 PelagoAnalyticsManager& Analytics() { return *PelagoAnalyticsManager::Instance(); }
 
 // An event sent to the attribution SDK by the token configured for `name`.
@@ -35,10 +31,10 @@ void Token(std::string_view name) { Analytics().LogEventToken(PelagoSdkConfig::A
 }  // namespace
 
 PelagoAdManager* PelagoAdManager::Instance() {
-  if (PelagoAdManager* cached = gInstance->Get(); IsLive(cached)) return cached;
+  if (PelagoAdManager* cached = gInstance->Get(); cached && cached->IsLive()) return cached;
   PelagoAdManager* found = nullptr;
   for (PelagoAdManager* candidate : engine::FindObjectsOfType<PelagoAdManager>()) {
-    if (IsLive(candidate)) {
+    if (candidate && candidate->IsLive()) {
       found = candidate;
       break;
     }

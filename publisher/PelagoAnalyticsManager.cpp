@@ -17,10 +17,6 @@ namespace {
 
 engine::PerWorld<engine::Ref<PelagoAnalyticsManager>> gInstance;
 
-bool IsLive(const engine::Component* c) {
-  return c && !c->IsDestroyPending() && !c->gameObject()->IsDestroyPending();
-}
-
 // A configured event token shows in the log as what it stands for.
 std::string Shown(std::string_view name) {
   std::string_view tokenName = PelagoSdkConfig::EventTokenName(name);
@@ -30,10 +26,10 @@ std::string Shown(std::string_view name) {
 }  // namespace
 
 PelagoAnalyticsManager* PelagoAnalyticsManager::Instance() {
-  if (PelagoAnalyticsManager* cached = gInstance->Get(); IsLive(cached)) return cached;
+  if (PelagoAnalyticsManager* cached = gInstance->Get(); cached && cached->IsLive()) return cached;
   PelagoAnalyticsManager* found = nullptr;
   for (PelagoAnalyticsManager* candidate : engine::FindObjectsOfType<PelagoAnalyticsManager>()) {
-    if (IsLive(candidate)) {
+    if (candidate && candidate->IsLive()) {
       found = candidate;
       break;
     }

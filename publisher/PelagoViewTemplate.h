@@ -15,6 +15,6 @@ struct PelagoViewTemplate {
   // `view`, or null when it is gone or going (destroyed, or its object destroyed, this frame).
   template <class T>
   static T* Live(T* view) {
-    return view && !view->IsDestroyPending() && !view->gameObject()->IsDestroyPending() ? view : nullptr;
+    return view && view->IsLive() ? view : nullptr;
   }
 };

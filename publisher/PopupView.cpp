@@ -24,7 +24,7 @@ void SetLabel(const engine::Ref<engine::Text>& label, std::string_view text) {
 
 PopupView* PopupView::instance() {
   PopupView* live = gInstance->Get();
-  return live && !live->IsDestroyPending() && !live->gameObject()->IsDestroyPending() ? live : nullptr;
+  return live && live->IsLive() ? live : nullptr;
 }
 
 void PopupView::Show(std::function<void()> _callback, bool _withCloseButton, std::string_view _descriptionStr,

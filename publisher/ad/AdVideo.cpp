@@ -28,8 +28,6 @@ struct OpenShow {
 engine::PerWorld<engine::Ref<AdVideo>> gInstance;
 engine::PerWorld<std::shared_ptr<OpenShow>> gOpen;
 
-bool IsLive(const AdVideo* v) { return v && !v->IsDestroyPending() && !v->gameObject()->IsDestroyPending(); }
-
 void Release(OpenShow& show) {
   if (show.released) return;
   show.released = true;
@@ -65,7 +63,7 @@ void OnStatus(const std::shared_ptr<OpenShow>& show, PelagoVideoStatus status) {
 
 AdVideo* AdVideo::_Instance() {
   AdVideo* v = gInstance->Get();
-  return IsLive(v) ? v : nullptr;
+  return v && v->IsLive() ? v : nullptr;
 }
 
 void AdVideo::SetInstance(AdVideo* instance) { gInstance->Reset(instance); }
