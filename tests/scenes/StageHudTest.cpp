@@ -20,7 +20,7 @@
 #include "tests/support/WorldFixture.h"
 #include "tests/support/core/PopupScene.h"
 #include "tests/support/core/StackScene.h"
-#include "tests/support/stage/HudStage.h"
+#include "tests/support/stage/HudStages.h"
 #include "tests/support/stage/StageProbes.h"
 
 #include <gtest/gtest.h>
