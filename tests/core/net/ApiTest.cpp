@@ -177,6 +177,18 @@ TEST_F(ApiTest, AnAddressThePolicyRefusesFailsWithNothingSent) {
   EXPECT_TRUE(http_->Sent().empty());
 }
 
+TEST_F(ApiTest, TheServerAddressIsARunSettingThatEveryRequestFollows) {
+  const engine::ConfigKey* key = engine::Config::FindKey(Define::kServerUrlKey);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->defaultValue, "");
+  EXPECT_EQ(engine::Config::SetFrom("--set", Define::kServerUrlKey, "https://game.example.com/v2/"), "");
+  api_->Campaign(nullptr);
+  api_->Login("guid-1", nullptr);
+  ASSERT_EQ(http_->Sent().size(), 2u);
+  EXPECT_EQ(http_->Sent()[0].url, "https://game.example.com/v2/api/?mode=get_campaign");
+  EXPECT_EQ(http_->Sent()[1].url, "https://game.example.com/v2/api/");
+}
+
 TEST_F(ApiTest, EveryReplyMovesTheClockBeforeItsBodyIsRead) {
   TimeManager* clock = TimeManager::CreateInstance();
   // A reply classified as an error still carries the server's date.

@@ -151,7 +151,7 @@ std::string LoopbackGameServer::Request::Field(std::string_view name) const {
   return {};
 }
 
-LoopbackGameServer::LoopbackGameServer() : state_(std::make_unique<State>()) {
+LoopbackGameServer::LoopbackGameServer(int port) : state_(std::make_unique<State>()) {
   State& s = *state_;
   auto handler = [&s](const httplib::Request& req, httplib::Response& res) { s.Handle(req, res); };
   s.server.Get("/api/", handler);
@@ -159,7 +159,12 @@ LoopbackGameServer::LoopbackGameServer() : state_(std::make_unique<State>()) {
   // One request per connection, so that stopping never waits on an idle kept-alive connection.
   s.server.set_keep_alive_max_count(1);
   s.server.set_logger([&s](const httplib::Request&, const httplib::Response&) { s.Written(); });
-  s.port = s.server.bind_to_any_port("127.0.0.1");
+  if (port == 0) {
+    s.port = s.server.bind_to_any_port("127.0.0.1");
+  } else {
+    s.port = s.server.bind_to_port("127.0.0.1", port) ? port : -1;
+  }
+  if (s.port < 0) return;
   s.thread = std::thread([&s] { s.server.listen_after_bind(); });
   // A stop() that comes before the accept loop runs is lost, and join() would then wait forever.
   while (!s.server.is_running()) std::this_thread::yield();
@@ -168,7 +173,7 @@ LoopbackGameServer::LoopbackGameServer() : state_(std::make_unique<State>()) {
 LoopbackGameServer::~LoopbackGameServer() {
   Release();
   state_->server.stop();
-  state_->thread.join();
+  if (state_->thread.joinable()) state_->thread.join();
 }
 
 int LoopbackGameServer::Port() const { return state_->port; }

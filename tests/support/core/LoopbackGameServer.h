@@ -45,8 +45,9 @@ class LoopbackGameServer {
     bool drop = false;
   };
 
-  // Starts listening; the server is ready when the constructor returns.
-  LoopbackGameServer();
+  // Starts listening on `port` of 127.0.0.1 (0: any free port); the server is ready when the constructor
+  // returns. Port() is -1 when the port could not be bound.
+  explicit LoopbackGameServer(int port = 0);
   // Releases held replies and stops the server.
   ~LoopbackGameServer();
   LoopbackGameServer(const LoopbackGameServer&) = delete;
