@@ -47,7 +47,7 @@ test-asan: build-asan
 test-fuzz: build-asan
 	@if [ -x $(ASAN_BUILD)/fuzz/tessel_api_fuzz ]; then \
 		mkdir -p $(ASAN_BUILD)/fuzz/corpus-api && \
-		{ $(ASAN_BUILD)/fuzz/tessel_api_fuzz -max_total_time=$(FUZZ_SECONDS) $(ASAN_BUILD)/fuzz/corpus-api fuzz/corpus \
+		{ $(ASAN_BUILD)/fuzz/tessel_api_fuzz -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/api.dict $(ASAN_BUILD)/fuzz/corpus-api fuzz/corpus \
 			>$(ASAN_BUILD)/fuzz/api.log 2>&1 || { tail -n 40 $(ASAN_BUILD)/fuzz/api.log; exit 1; }; } && \
 		tail -n 1 $(ASAN_BUILD)/fuzz/api.log; \
 	else echo "test-fuzz: no fuzz target (needs $(ASAN_CXX)); skipped"; fi
