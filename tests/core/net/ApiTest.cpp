@@ -8,6 +8,7 @@
 #include "core/net/NetworkStatus.h"
 #include "core/net/TimeManager.h"
 #include "engine/Engine.h"
+#include "engine/Trace.h"
 #include "platform/Clock.h"
 #include "platform/Json.h"
 #include "platform/Reachability.h"
@@ -233,6 +234,19 @@ TEST_F(ApiTest, NoReplyWithinTenSecondsOfGameTimeIsATimeoutAndALateReplyIsIgnore
   world().StepFrames(3);
   EXPECT_EQ(got.size(), 1u);
   EXPECT_FALSE(clock->IsBootup());
+}
+
+TEST_F(ApiTest, TheTraceNamesEachRequestsModeAndOutcomeButNoFieldValue) {
+  std::vector<std::string> lines;
+  engine::Trace::SetSink([&](const engine::TraceEvent& e) { lines.push_back(std::string(e.kind) + " " + std::string(e.fields)); });
+  http_->Enqueue(HttpResponse::Reply(200, R"({"status":"ok","user":{"id":1}})"));
+  api_->Login("3f2b9c1e-0000-4000-8000-00000000abcd", nullptr);
+  api_->Medal("1&x=secret-user", nullptr);
+  world().StepSeconds(11);
+  engine::Trace::SetSink(nullptr);
+  EXPECT_EQ(lines, (std::vector<std::string>{"http send POST mode=post_login", "http send GET mode=get_number_of_medals",
+                                             "http reply POST mode=post_login status=200",
+                                             "http timeout GET mode=get_number_of_medals"}));
 }
 
 TEST_F(ApiTest, RepliesToParallelRequestsReachTheirOwnCallbacks) {
