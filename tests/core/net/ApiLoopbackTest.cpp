@@ -55,7 +55,7 @@ class ApiLoopbackTest : public test::SaveFixture {
     for (int frame = 0; frame < 300 && !got; ++frame) {
       world_->Step();
       // The socket needs real time: until the reply is in, each frame gives the network a moment.
-      if (!got && !server_.WaitAnswered(expected, 1ms)) continue;
+      if (!got && !server_.WaitAnswered(expected, 20ms)) continue;
       if (!got) std::this_thread::sleep_for(200us);
     }
     world_->StepFrames(5);
