@@ -259,6 +259,15 @@ TEST_F(ApiManagerTest, DisposingASubscriptionDoesNotStopTheReplyBeingStored) {
   EXPECT_EQ(Reload().Gacha().CorvinMedal(), 12);
 }
 
+TEST_F(ApiManagerTest, AManagerWithoutItsApiAnswersAnUnknownErrorAndSendsNothing) {
+  engine::LogCapture log;
+  manager_->_Api.Reset(nullptr);
+  auto got = Run(manager_->Campaign([](const Api::CampaignData&) { ADD_FAILURE() << "no callback expected"; }));
+  EXPECT_EQ(got.at(0).Status, Status::ErrorUnknown);
+  EXPECT_TRUE(http_->Sent().empty());
+  EXPECT_TRUE(log.Contains("no Api", engine::LogLevel::Error));
+}
+
 TEST_F(ApiManagerTest, RequestsBeforeAnyLoginSendAnEmptyUserId) {
   Run(manager_->Medal(), Ok());
   Run(manager_->Collection(), Ok());
