@@ -112,6 +112,9 @@ class Player : public engine::MonoBehaviour {
   // A contact with ground, a gimmick or a vehicle; a contact from above.
   static bool CheckTag(const engine::Collision2D& collision);
   static bool CheckDir(const engine::Collision2D& collision);
+  // The velocity of a player moving at `v` on a vehicle moving at `w`: the vehicle's x is added; its y is
+  // taken when both do not go opposite ways and the vehicle's is the faster, else the player keeps its own.
+  static engine::Vector2 RideVelocity(engine::Vector2 v, engine::Vector2 w);
 
   // State read by stage content and tests.
   bool IsGrounded() const { return _IsGrounded; }
