@@ -13,6 +13,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "publisher/MarlowUtilsTools.h"
 #include "scenes/BuiltInMasterData.h"
+#include "scenes/StageHud.h"
 #include "stage/CameraFollow.h"
 #include "stage/Stage.h"
 #include "stage/event/EventCallMethod.h"
@@ -173,7 +174,8 @@ void BuildSampleStage(engine::Scene&) {
   MakeCamera(root->transform(), player, field);
   MakeCanvas(*stage, root->transform());
   MakeField(*stage, field, player);
-  // The HUD with its controls and the clear and game-over popups join the canvas here.
+  StageHud::Add(*root->transform());
+  // The clear and game-over popups join the canvas here.
 }
 
 namespace {

@@ -5,7 +5,8 @@
 // a check point, a raised platform with a star coin on it, the goal near the right end.
 //
 // Every scene holds, under its root "Stage" (the controller, tagged "Stage"): the main camera with its
-// follow rules, the event system, the canvas tagged "Canvas/Root" (background and coin label), and
+// follow rules, the event system, the canvas tagged "Canvas/Root" (background, coin label, star-coin image
+// and the HUD of StageHud, whose buttons Canvas/Hud/ButtonLeft, ButtonRight and ButtonJump drive the player), and
 // "Field" with the ground ("Ground"), the pit ("Dead", a trigger under the whole stage), the check point
 // (its trigger records save point 1 as reached; the controller's check point 1 puts the player there on
 // the next start), the star coin (kind 0) and the goal ("Goal"). The player ("Player") stands at
