@@ -1,6 +1,7 @@
 #include "scenes/SampleStage.h"
 
 #include "core/Sorting.h"
+#include "core/TimeScaler.h"
 #include "core/Tag.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -162,6 +163,9 @@ std::vector<std::string> SampleStageNames() {
 }
 
 void BuildSampleStage(engine::Scene&) {
+  // The stage's own pause keeper, gone with the stage; beside the root so that scenes shown over the
+  // stage, which hide the root's children, leave it in place.
+  engine::GameObject::Create("TimeScaler")->AddComponent<utility::TimeScaler>();
   engine::GameObject* root = engine::GameObject::Create("Stage");
   root->SetTag(Str(app::Tag::Stage));
   auto* stage = root->AddComponent<Stage>();

@@ -6,11 +6,11 @@
 //
 // Every scene holds, under its root "Stage" (the controller, tagged "Stage"): the main camera with its
 // follow rules, the event system, the canvas tagged "Canvas/Root" (background, coin label, star-coin image
-// and the HUD of StageHud, whose buttons Canvas/Hud/ButtonLeft, ButtonRight and ButtonJump drive the player), and
+// and the HUD of StageHud, whose Canvas/Hud/ButtonLeft, ButtonRight and ButtonJump drive the player), and
 // "Field" with the ground ("Ground"), the pit ("Dead", a trigger under the whole stage), the check point
 // (its trigger records save point 1 as reached; the controller's check point 1 puts the player there on
-// the next start), the star coin (kind 0) and the goal ("Goal"). The player ("Player") stands at
-// kStartX on the ground.
+// the next start), the star coin (kind 0), the goal ("Goal") and the player ("Player", at kStartX on the
+// ground). Beside the root stands the stage's own pause keeper.
 
 #include "engine/Engine.h"
 
