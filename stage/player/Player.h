@@ -7,6 +7,7 @@
 // kill it; "Hide" triggers hide it behind their sprite; a vehicle's velocity carries it. The special states
 // (machine ride, warp, pipe warp, disable, ghost restart) are short scripted sequences that end in Move.
 // The worn skin's sprites are cached for the whole run and refreshed only when the worn skin changes.
+// The entries that scenes bind to their controls and events are callable by name.
 
 #include "engine/Engine.h"
 #include "engine/physics/Collision2D.h"

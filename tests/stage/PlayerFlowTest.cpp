@@ -283,12 +283,15 @@ TEST_F(PlayerFlowTest, InAChallengeRunTheChallengeSceneLoadsAloneAfterOneAndAHal
     auto* player = engine::GameObject::FindWithTag("Player")->GetComponent<Player>();
     Settle(player);
     *ChallengeDataManager::isChallengeState = true;
+    int deaths = 0;
+    player->OnDead().Subscribe([&](rx::Unit) { ++deaths; }).AddTo(player);
     StartClock();
     if (c.clear) {
       player->InitClear();
     } else {
       player->SetActionDead();
     }
+    EXPECT_EQ(deaths, c.clear ? 0 : 1) << "a challenge death is reported at once";
     Collect();
     Run(1.45);
     EXPECT_EQ(*ChallengeDataManager::challengeViewFlg, Flag::MainView);

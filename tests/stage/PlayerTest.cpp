@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/Time.h"
+#include "engine/UIEvent.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "publisher/ChallengeDataManager.h"
@@ -864,6 +865,18 @@ TEST_F(PlayerTest, APipeGoesInAlongFromAndShowsInsideTheExitAgainstToInTheExitsO
     EXPECT_TRUE(player->_Coll->Enabled());
     engine::Destroy(middle->gameObject());
   }
+}
+
+TEST_F(PlayerTest, TheEntriesThatScenesBindAreCallableByName) {
+  Settle();
+  engine::UIEvent<> event;
+  event.AddPersistentCall(body->gameObject(), "SetInvincible", true);
+  event.AddPersistentCall(body->gameObject(), "SetActionDead");
+  event.AddPersistentCall(body->gameObject(), "StartGhostAction");
+  event.Invoke();
+  EXPECT_TRUE(player->IsInvincible());
+  EXPECT_FALSE(player->IsDead());
+  EXPECT_FALSE(player->IsFacingRight()) << "the ghost restart turned it round";
 }
 
 }  // namespace
