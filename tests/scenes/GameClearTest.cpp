@@ -245,6 +245,7 @@ TEST_F(GameClearTest, AClearOpensAfterOneSecondSavesOnceAndShowsNextOneAndAHalfS
     }
   }
   EXPECT_NEAR(nextAt, 2.5, 1.0 / 60 + 1e-6);
+  EXPECT_FALSE(Active(Popup()._BtnShare));
   // The popup opens at 1 s; everything up to the stream item happens inside that frame, with one save.
   Lines opening;
   for (const std::string& line : trace) {
@@ -450,6 +451,7 @@ TEST_F(GameClearTest, NextGoesToTheNextStageOnceAndStopsTheStagesInput) {
   MarlowUtilsTools::failCountN = 7;
   Goal();
   RunUntil(2.6);
+  utility::TimeScaler::Pause();  // as a video over the popup would
   trace.clear();
   Click(Popup()._BtnNext.Get());
   Click(Popup()._BtnNext.Get());
@@ -461,6 +463,8 @@ TEST_F(GameClearTest, NextGoesToTheNextStageOnceAndStopsTheStagesInput) {
   world_->StepFrames(60);
   EXPECT_EQ(Count("stack change Stage12 single"), 1);
   EXPECT_EQ(Find<Stage>()->StageNo(), 12);
+  EXPECT_EQ(engine::Time::TimeScale(), 1) << "no pause outlives the stage";
+  EXPECT_EQ(utility::TimeScaler::Count(), 0);
 }
 
 TEST_F(GameClearTest, HomeLeavesOnceThroughThePopupAndTheHudChangerNoLonger) {
