@@ -352,8 +352,14 @@ void GameClear::RevealGift() {
     }
   }
   engine::Text* tips = rewardTipsText.Get();
+  // The term is editor text: only its "{0}" is filled, whatever other braces it holds.
   auto withValue = [&item](const char* term) {
-    return fmt::format(fmt::runtime(utility::TextData::Get(term)), item.rewardValue);
+    std::string text = utility::TextData::Get(term);
+    const std::string value = std::to_string(item.rewardValue);
+    for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + value.size())) {
+      text.replace(at, 3, value);
+    }
+    return text;
   };
   switch (item.type) {
     case RewardItem::RewardType::Coin:

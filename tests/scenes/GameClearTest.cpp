@@ -378,7 +378,7 @@ TEST_F(GameClearTest, TheFifthFirstClearFillsTheBarInPointSixSecondsThenOffersTh
   EXPECT_FALSE(Active(popup.strengthObj));
   EXPECT_TRUE(Active(popup.rewardBig));
   EXPECT_FALSE(Active(popup.rewardBigX));
-  EXPECT_EQ(popup.rewardTipsText->GetText(), utility::TextData::Get("RewardGold").replace(0, 3, "200"));
+  EXPECT_EQ(popup.rewardTipsText->GetText(), "200 coins");
 
   const int coins = SaveManager::Instance()->Game().Coin;
   trace.clear();
