@@ -4,6 +4,7 @@
 
 #include "scenes/StageHud.h"
 
+#include "core/ChangerHooks.h"
 #include "core/Tag.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
@@ -191,6 +192,19 @@ TEST_F(StageHudTest, TheRetryButtonReloadsTheStageWithAFreshHud) {
   EXPECT_EQ(reloads, 1);
   EXPECT_FALSE(before);
   EXPECT_NE(engine::GameObject::Find("Canvas/Hud/ButtonRetry"), nullptr);
+}
+
+TEST_F(StageHudTest, TheHomeButtonGoesBackToTheHomeSceneAlone) {
+  StackScenes home;
+  const std::string homeName = app::scene::ChangerHooks::HomeSceneName();
+  home.Add(homeName);
+  Build();
+  Enter();
+  Input().Tap(PointOf("Canvas/Hud/ButtonHome"));
+  for (int i = 0; i < 120 && !FindStackScene(homeName).controller; ++i) world().Step();
+  world().StepFrames(2);
+  EXPECT_NE(FindStackScene(homeName).controller, nullptr);
+  EXPECT_EQ(HudStages::Find(), nullptr) << "the stage is gone";
 }
 
 }  // namespace
