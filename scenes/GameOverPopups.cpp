@@ -1,6 +1,7 @@
 #include "scenes/GameOverPopups.h"
 
 #include "core/Tag.h"
+#include "core/TimeScaler.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -116,6 +117,11 @@ Hint* MakeHint(engine::Transform* canvasRoot, engine::Transform* hud) {
 }  // namespace
 
 GameOverPopups::Built GameOverPopups::Add(engine::Transform* canvasRoot, engine::Transform* hud, bool isReviveBtn) {
+  // The hint popup pauses the game: without a keeper in the scene its pause would do nothing.
+  engine::Transform* stageRoot = canvasRoot->Root();
+  if (!stageRoot->gameObject()->GetComponentInChildren<utility::TimeScaler>(true)) {
+    engine::GameObject::Create("TimeScaler", stageRoot)->AddComponent<utility::TimeScaler>();
+  }
   Built built;
   built.gameOver = MakeGameOver(canvasRoot, isReviveBtn);
   built.hint = MakeHint(canvasRoot, hud ? hud : canvasRoot);

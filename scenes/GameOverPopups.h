@@ -3,7 +3,8 @@
 // "Canvas/Root", the way the stage scenes hold them: each popup on an inactive-rooted object named after
 // its class, its "Root" (with a canvas group for the fades) holding a "Window" with the buttons; the hint's
 // page picture, lock marker, tabs, page buttons, offers, retry and resume buttons and native frames; and
-// the two HUD hint buttons (the video bulb and the coin button). The stage scene holds its own pause keeper.
+// the two HUD hint buttons (the video bulb and the coin button); and the scene's pause keeper, under the
+// stage root, when the stage has none yet.
 //
 // Sprites, by name: "HintLock" (the lock picture), "HintTabSelected", "HintTabNormal", "HintReleaseCoin",
 // "HintReleaseVideo", "HintRouletteFree". Positions are canvas units of a 1080 x 1920 reference screen.

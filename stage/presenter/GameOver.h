@@ -8,7 +8,7 @@
 // at every opening, so they are on screen only while that root fades out.
 
 #include "core/IObservableEx.h"
-#include "core/UIBase.h"
+#include "stage/presenter/UIBase.h"
 #include "engine/Engine.h"
 #include "engine/PerWorld.h"
 #include "rx/ReactiveProperty.h"
@@ -21,8 +21,8 @@ class Button;
 
 namespace tessel::app::action::presenter {
 
-class GameOver : public core::ui::UIBase, public core::IObservableEx<bool> {
-  TESSEL_COMPONENT(GameOver, core::ui::UIBase)
+class GameOver : public UIBase, public core::IObservableEx<bool> {
+  TESSEL_COMPONENT(GameOver, UIBase)
 
  public:
   // Relay openings in this run (each launch starts at 0); nothing reads it.

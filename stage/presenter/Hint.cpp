@@ -8,6 +8,7 @@
 #include "core/TimeScaler.h"
 #include "core/UIManager.h"
 #include "core/Utility.h"
+#include "metagame/Roulette.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -648,6 +649,7 @@ void Hint::OnFreePrize() {
 void Hint::OpenRoulette() {
   ad::AdRectangle::Hide();
   SetNativeBoundsVisible(false);
+  scene::Roulette::Show("RewardRoulettefail", [] { engine::Log::Infof("Hint: back from the roulette"); });
 }
 
 // Set directly: a pause still counted ends with this scene's keeper.

@@ -13,7 +13,7 @@
 // stop taking input.
 
 #include "core/StageLevel.h"
-#include "core/UIBase.h"
+#include "stage/presenter/UIBase.h"
 #include "engine/Engine.h"
 #include "engine/PerWorld.h"
 #include "engine/render/Sprite.h"
@@ -38,8 +38,8 @@ namespace tessel::app::action::presenter {
 
 class HintTemplate;
 
-class Hint : public core::ui::UIBase {
-  TESSEL_COMPONENT(Hint, core::ui::UIBase)
+class Hint : public UIBase {
+  TESSEL_COMPONENT(Hint, UIBase)
 
  public:
   enum class Type { Pause = 0, GameOver = 1 };

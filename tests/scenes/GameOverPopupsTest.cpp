@@ -30,12 +30,15 @@
 #include "publisher/ad/adstir/AdVideo.h"
 #include "publisher/sdk/GameAnalyticsSdk.h"
 #include "publisher/sdk/ScriptedPublisherSdk.h"
+#include "metagame/Roulette.h"
 #include "stage/Stage.h"
+#include "stage/player/Player.h"
 #include "stage/presenter/GameOver.h"
 #include "stage/presenter/Hint.h"
 #include "stage/presenter/HintTemplate.h"
 #include "tests/core/SaveFixture.h"
 #include "tests/support/core/StackScene.h"
+#include "tests/support/stage/StageProbes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -62,6 +65,7 @@ using testing::ElementsAre;
 using Lines = std::vector<std::string>;
 
 constexpr double kFrame = 1.0 / 60;
+constexpr int kPlayerStage = 4;
 
 // The stage table: stage number, level, number within the level.
 const std::vector<data::DataStage::OrderData> kTable = {
@@ -112,10 +116,12 @@ class GameOverPopupsTest : public SaveFixture {
 
   static void Keep(engine::Component* component) { engine::DontDestroyOnLoad(component->gameObject()); }
 
-  // Registers "Stage{n}": the controller, the stage canvas with the popups and the HUD, a camera and the
-  // scene's pause keeper.
+  // Registers "Stage{n}": the controller, the stage canvas with the popups and the HUD, and a camera; the
+  // builder adds the scene's pause keeper.
+  // Stage 4 also holds a player, and its relay offers the revive button.
   void AddStage(int stageNo) {
-    scenes.push_back(std::make_unique<engine::ScopedScene>(fmt::format("Stage{}", stageNo), [](engine::Scene&) {
+    const bool withPlayer = stageNo == kPlayerStage;
+    scenes.push_back(std::make_unique<engine::ScopedScene>(fmt::format("Stage{}", stageNo), [withPlayer](engine::Scene&) {
       engine::GameObject* root = engine::GameObject::Create("Stage");
       root->SetTag("Stage");
       engine::RectTransform* canvas = engine::RectTransform::CreateObject("Canvas", root->transform());
@@ -127,10 +133,16 @@ class GameOverPopupsTest : public SaveFixture {
       engine::GameObject* camera = engine::GameObject::Create("Camera", root->transform());
       camera->SetTag("MainCamera");
       camera->AddComponent<engine::Camera>();
-      engine::GameObject::Create("TimeScaler", root->transform())->AddComponent<TimeScaler>();
       auto* stage = root->AddComponent<Stage>();
       for (Level level : app::scene::kStageLevels) stage->_LevelColor.push_back({level, {}});
-      scenes::GameOverPopups::Add(canvas, hud);
+      if (withPlayer) {
+        engine::Rigidbody2D* body = MakePlayer({0, 0.5f});
+        body->transform()->SetParent(root->transform());
+        auto* player = body->gameObject()->AddComponent<app::action::player::Player>();
+        player->_Rigid = body;
+        player->_Coll = body->GetComponent<engine::Collider2D>();
+      }
+      scenes::GameOverPopups::Add(canvas, hud, withPlayer);
     }));
   }
   // "Hint/Stage{n}" with `pictures` page pictures "page1", "page2", ...
@@ -181,6 +193,7 @@ class GameOverPopupsTest : public SaveFixture {
     return button && button->gameObject()->ActiveInHierarchy();
   }
   static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveSelf(); }
+  static bool Shown(engine::GameObject* object) { return object && object->ActiveSelf(); }
   // Which offer the hint popup shows: "save point", "free prize", "skip", or "" for none.
   static std::string Offer(const Hint& hint) {
     std::string offer;
@@ -209,6 +222,10 @@ class GameOverPopupsTest : public SaveFixture {
   int Saves() const {
     return static_cast<int>(std::count_if(trace.begin(), trace.end(),
                                           [](const std::string& l) { return l.starts_with("save write"); }));
+  }
+  int RouletteLoads() const {
+    return static_cast<int>(std::count_if(trace.begin(), trace.end(),
+                                          [](const std::string& l) { return l.starts_with("scene load Roulette"); }));
   }
   static app::manager::SaveManager::StageData& Slot(int stageNo) {
     return SaveManager::Instance()->Game().Stage.at(static_cast<size_t>(stageNo));
@@ -309,6 +326,25 @@ TEST_F(GameOverPopupsTest, FiftyClosesInARowBringTheSkipAndStartTheCountAgain) {
   EXPECT_EQ(Offer(*hint), "free prize");
   EXPECT_EQ(MarlowUtilsTools::failCountN, 1);
   EXPECT_EQ(Logged("level_1_1_fail"), 51);
+}
+
+TEST_F(GameOverPopupsTest, TheReviveButtonOfTheFirstOpeningRevivesThePlayerOnTheStage) {
+  Enter(kPlayerStage);
+  auto* player = Find<app::action::player::Player>();
+  GameOver* relay = Find<GameOver>();
+  player->SetActionDead();
+  world_->StepSeconds(1.0 + kFrame);
+  ASSERT_TRUE(Find<Hint>()->IsShow());
+  // The relay's root is still fading out, with the revive button on it.
+  ASSERT_TRUE(Shown(relay->_BtnRevive));
+  relay->_BtnRevive->Press();
+  world_->Step();
+  EXPECT_FALSE(player->IsDead());
+  EXPECT_FALSE(relay->_BtnRevive->gameObject()->ActiveSelf());
+  // Later openings do not offer it again.
+  CloseHint();
+  EXPECT_FALSE(relay->_BtnRevive->gameObject()->ActiveSelf());
+  EXPECT_FALSE(relay->_BtnShare->gameObject()->ActiveSelf());
 }
 
 // ---- hint pages ----
@@ -600,11 +636,25 @@ TEST_F(GameOverPopupsTest, TheFreePrizeIsFreeOnceThenCostsAVideo) {
   Click(hint->_BtnFreePrize.Get());
   EXPECT_TRUE(SaveManager::Instance()->Config().IsRoulette);
   EXPECT_EQ(Saves(), 1);
-  sdk->ClearCalls();
+  EXPECT_EQ(*app::scene::Roulette::videoExtraFlg, "RewardRoulettefail");
+  EXPECT_EQ(RouletteLoads(), 1);
+  EXPECT_FALSE(Shown(hint->_nativeBounds->gameObject()));
+
+  // Back from the roulette, a spin costs a video; one that is not watched opens nothing.
+  world_->StepFrames(3);
+  auto* roulette = Find<app::scene::Roulette>();
+  ASSERT_NE(roulette, nullptr);
+  Click(roulette->_BtnCancel.Get());
+  world_->StepSeconds(1);
+  ASSERT_EQ(Find<app::scene::Roulette>(), nullptr);
+  Video(Outcome::Cancelled);
   Click(hint->_BtnFreePrize.Get());
-  const Lines calls = sdk->Described();
-  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& l) { return l.find("showReward") != std::string::npos; }))
-      << testing::PrintToString(calls);
+  world_->StepFrames(3);
+  EXPECT_EQ(RouletteLoads(), 1);
+  Video(Outcome::Rewarded);
+  Click(hint->_BtnFreePrize.Get());
+  world_->StepFrames(3);
+  EXPECT_EQ(RouletteLoads(), 2);
 }
 
 TEST_F(GameOverPopupsTest, ADueRetryOfferOpensAtTheStageStartAndItsRewardOpensAnUnlockedPage) {
