@@ -342,36 +342,8 @@ void Hint::ChangePage(int page) {
 
 void Hint::Start() {
   if (_TextReleaseCoin) _TextReleaseCoin->SetText(fmt::format("-{}", kPrice));
-  page_ = 1;
-  pageCount_ = 1;
-  if (engine::GameObject* go = engine::GameObject::FindWithTag(Tag::Stage)) stage_ = go->GetComponent<scene::Stage>();
-  if (stage_) {
-    stageNo_ = stage_->StageNo();
-    level_ = stage_->LevelType();
-    levelNo_ = stage_->LevelNo();
-  } else {
-    engine::Log::Errorf("Hint: no Stage tagged \"Stage\"; the popup runs without a stage");
-  }
-  releaseList_ = ReleaseList(stageNo_, level_, levelNo_);
-  const NextStage next = NextOf(level_, levelNo_);
-  nextStageNo_ = next.stageNo;
-  nextLevel_ = next.level;
-  nextLevelNo_ = next.levelNo;
-
-  template_ = engine::Resources::Load<HintTemplate>(fmt::format("Hint/Stage{}", stageNo_));
-  if (template_ && template_->Sprite.empty()) {
-    engine::Log::Warningf("Hint: Hint/Stage{} has no pictures; the stage has no hint pages", stageNo_);
-    template_.Reset();
-  }
-  if (template_) {
-    pageCount_ = static_cast<int>(template_->Sprite.size());
-    if (pageCount_ > MaxPage) {
-      engine::Log::Warningf("Hint: Hint/Stage{} has {} pictures; only {} have tabs", stageNo_, pageCount_, MaxPage);
-    }
-    SetTabBtns(1, pageCount_);
-  }
-  unlocked_.assign(static_cast<size_t>(std::max(pageCount_, 0)), false);
-  lockSprite_ = _ImageHint ? _ImageHint->GetSprite() : nullptr;
+  ReadStage();
+  LoadPages();
   if (engine::GameObject* canvas = engine::GameObject::FindWithTag(Tag::Canvas::Root)) {
     stageCanvas_ = canvas->GetComponent<engine::CanvasGroup>();
   }
@@ -393,6 +365,56 @@ void Hint::Start() {
 
   OnOpen().Subscribe([this] { Opening(); }).AddTo(this);
   OnClose().Subscribe([this] { CloseStep(); }).AddTo(this);
+  WireButtons();
+  Signal();
+  if (_BtnNext) {
+    rx::OnClickAsObservable(_BtnNext.Get()).Subscribe([this] { ChangePage(std::min(page_ + 1, pageCount_)); }).AddTo(this);
+  }
+  if (_BtnPrev) {
+    rx::OnClickAsObservable(_BtnPrev.Get()).Subscribe([this] { ChangePage(std::max(page_ - 1, 1)); }).AddTo(this);
+  }
+  if (_Anim) _Anim->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+}
+
+void Hint::ReadStage() {
+  if (engine::GameObject* go = engine::GameObject::FindWithTag(Tag::Stage)) stage_ = go->GetComponent<scene::Stage>();
+  if (stage_) {
+    stageNo_ = stage_->StageNo();
+    level_ = stage_->LevelType();
+    levelNo_ = stage_->LevelNo();
+  } else {
+    engine::Log::Errorf("Hint: no Stage tagged \"Stage\"; the popup runs without a stage");
+  }
+  releaseList_ = ReleaseList(stageNo_, level_, levelNo_);
+  const NextStage next = NextOf(level_, levelNo_);
+  nextStageNo_ = next.stageNo;
+  nextLevel_ = next.level;
+  nextLevelNo_ = next.levelNo;
+}
+
+// One page, always locked, without a template (or with one that holds no picture).
+void Hint::LoadPages() {
+  page_ = 1;
+  pageCount_ = 1;
+  template_ = engine::Resources::Load<HintTemplate>(fmt::format("Hint/Stage{}", stageNo_));
+  if (template_ && template_->Sprite.empty()) {
+    engine::Log::Warningf("Hint: Hint/Stage{} has no pictures; the stage has no hint pages", stageNo_);
+    template_.Reset();
+  }
+  if (template_) {
+    pageCount_ = static_cast<int>(template_->Sprite.size());
+    if (pageCount_ > MaxPage) {
+      engine::Log::Warningf("Hint: Hint/Stage{} has {} pictures; only {} have tabs", stageNo_, pageCount_, MaxPage);
+    }
+    SetTabBtns(1, pageCount_);
+  }
+  unlocked_.assign(static_cast<size_t>(pageCount_), false);
+  lockSprite_ = _ImageHint ? _ImageHint->GetSprite() : nullptr;
+}
+
+// The tabs, then the buttons: the ways out and the free prize take one click per 0.1 s, the page and
+// purchase buttons every click.
+void Hint::WireButtons() {
   for (size_t i = 0; i < _TabBtns.size(); ++i) {
     if (!_TabBtns[i]) continue;
     rx::OnClickAsObservable(_TabBtns[i].Get())
@@ -419,14 +441,6 @@ void Hint::Start() {
     if (wiring.throttled) clicks = clicks.ThrottleFirst(utility::Utility::ClickInterval);
     clicks.Subscribe([this, step = wiring.step] { (this->*step)(); }).AddTo(this);
   }
-  Signal();
-  if (_BtnNext) {
-    rx::OnClickAsObservable(_BtnNext.Get()).Subscribe([this] { ChangePage(std::min(page_ + 1, pageCount_)); }).AddTo(this);
-  }
-  if (_BtnPrev) {
-    rx::OnClickAsObservable(_BtnPrev.Get()).Subscribe([this] { ChangePage(std::max(page_ - 1, 1)); }).AddTo(this);
-  }
-  if (_Anim) _Anim->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
 }
 
 // ---- opening and closing ----

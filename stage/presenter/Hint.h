@@ -112,6 +112,11 @@ class Hint : public UIBase {
   static constexpr const char* Prefix = "retry_10";  // not read
   static inline engine::PerWorld<Type> type_{[] { return Type::Pause; }};
 
+  // The stage, its level and number, the release list and the next stage.
+  void ReadStage();
+  // The template's pictures, the page count, the unlock flags and the lock picture.
+  void LoadPages();
+  void WireButtons();
   // Coins may pay for a page: the online switch allows it and at least kPrice coins are saved.
   bool CoinsMayPay() const;
   bool IsUnlocked(int page) const;
