@@ -14,6 +14,8 @@
 #include "engine/ui/UIBuilder.h"
 #include "publisher/MarlowUtilsTools.h"
 #include "scenes/BuiltInMasterData.h"
+#include "scenes/GameClearPopup.h"
+#include "scenes/GameOverPopups.h"
 #include "scenes/StageHud.h"
 #include "stage/CameraFollow.h"
 #include "stage/Stage.h"
@@ -163,12 +165,11 @@ std::vector<std::string> SampleStageNames() {
 }
 
 void BuildSampleStage(engine::Scene&) {
-  // The stage's own pause keeper, gone with the stage; beside the root so that scenes shown over the
-  // stage, which hide the root's children, leave it in place.
-  engine::GameObject::Create("TimeScaler")->AddComponent<utility::TimeScaler>();
   engine::GameObject* root = engine::GameObject::Create("Stage");
   root->SetTag(Str(app::Tag::Stage));
   auto* stage = root->AddComponent<Stage>();
+  // The stage's own pause keeper, gone with the stage.
+  engine::GameObject::Create("TimeScaler", root->transform())->AddComponent<utility::TimeScaler>();
   stage->_LevelColor = {{._Level = Stage::Level::EASY, ._Color = {0.55f, 0.8f, 0.95f, 1}},
                         {._Level = Stage::Level::NORMAL, ._Color = {0.6f, 0.9f, 0.6f, 1}},
                         {._Level = Stage::Level::HARD, ._Color = {0.95f, 0.75f, 0.5f, 1}},
@@ -178,8 +179,10 @@ void BuildSampleStage(engine::Scene&) {
   MakeCamera(root->transform(), player, field);
   MakeCanvas(*stage, root->transform());
   MakeField(*stage, field, player);
-  StageHud::Add(*root->transform());
-  // The clear and game-over popups join the canvas here.
+  const StageHud::Parts hud = StageHud::Add(*root->transform());
+  engine::Transform* canvas = hud.canvas->transform();
+  GameClearPopup::Build(canvas, hud.home);
+  GameOverPopups::Add(canvas, hud.hub ? hud.hub->transform() : nullptr);
 }
 
 namespace {

@@ -4,13 +4,14 @@
 // colliders and the event core. From left to right: the start on a strip of ground, a gap over the pit,
 // a check point, a raised platform with a star coin on it, the goal near the right end.
 //
-// Every scene holds, under its root "Stage" (the controller, tagged "Stage"): the main camera with its
-// follow rules, the event system, the canvas tagged "Canvas/Root" (background, coin label, star-coin image
-// and the HUD of StageHud, whose Canvas/Hud/ButtonLeft, ButtonRight and ButtonJump drive the player), and
+// Every scene holds, under its root "Stage" (the controller, tagged "Stage"): its own pause keeper, the
+// main camera with its follow rules, the event system, the canvas tagged "Canvas/Root" (background, coin
+// label, star-coin image, the HUD of StageHud, whose Canvas/Hud/ButtonLeft, ButtonRight and ButtonJump
+// drive the player, the clear popup of GameClearPopup and the game-over popups of GameOverPopups), and
 // "Field" with the ground ("Ground"), the pit ("Dead", a trigger under the whole stage), the check point
 // (its trigger records save point 1 as reached; the controller's check point 1 puts the player there on
 // the next start), the star coin (kind 0), the goal ("Goal") and the player ("Player", at kStartX on the
-// ground). Beside the root stands the stage's own pause keeper.
+// ground).
 
 #include "engine/Engine.h"
 

@@ -1,5 +1,6 @@
 // The first sample stage played through the runner from a first launch: the boot scene routes to Stage101,
-// and an input script holds the HUD's buttons to reach the goal or to walk into the pit.
+// and an input script holds the HUD's buttons to reach the goal or to walk into the pit; the result popups
+// open one second later.
 
 #include "app/Runner.h"
 
@@ -76,6 +77,7 @@ TEST_F(SampleStageRun, HoldingRightAndJumpingAtTheGapReachesTheGoal) {
   ASSERT_GE(loaded, 0) << trace;
   EXPECT_GT(jump, loaded) << trace;
   EXPECT_GT(clear, jump + 3) << trace;
+  EXPECT_NEAR(TimeOf(trace, "popup open GameClear"), clear + 1, 0.02) << trace;
   EXPECT_EQ(TimeOf(trace, "clip=Se/Die"), -1) << "no death on the way";
 }
 
@@ -83,6 +85,9 @@ TEST_F(SampleStageRun, HoldingRightWithoutAJumpEndsInThePit) {
   const std::string trace = Play(std::string(kPrologue) + "hold Canvas/Hud/ButtonRight 4s\n", 7);
   const double die = TimeOf(trace, "clip=Se/Die");
   EXPECT_GT(die, 1.5 + 2) << trace;
+  // The game-over relay opens and hands over to the hint popup one second after the death.
+  EXPECT_NEAR(TimeOf(trace, "popup open GameOver"), die + 1, 0.02) << trace;
+  EXPECT_NEAR(TimeOf(trace, "popup open Hint"), die + 1, 0.02) << trace;
   EXPECT_EQ(TimeOf(trace, "clip=Se/VcClear1"), -1);
   EXPECT_EQ(TimeOf(trace, "clip=Se/Jump"), -1);
 }

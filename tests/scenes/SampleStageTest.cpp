@@ -13,11 +13,14 @@
 #include "stage/CameraFollow.h"
 #include "stage/Stage.h"
 #include "stage/player/Player.h"
+#include "stage/presenter/GameClear.h"
+#include "stage/presenter/Hint.h"
 #include "tests/core/SaveFixture.h"
 #include "tests/support/core/StackScene.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,20 +33,33 @@ using Layout = scenes::SampleStageLayout;
 
 class SampleStageTest : public SaveFixture {
  protected:
-  // A launch: the boot scene's managers and first frame, then the stage `name` alone.
+  // A first launch (a fresh data folder): the boot scene routes to the first stage; any other stage
+  // `name` is then changed to alone.
   void Enter(const std::string& name) {
+    world_.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(data_.Path())) std::filesystem::remove_all(entry);
+    std::filesystem::create_directories(Internal());
     NewWorld();
     engine::SceneManager::LoadScene("Init");
-    world_->StepFrames(2);
-    MakeSceneManager();
+    world_->StepFrames(3);
     app::manager::UIManager::Instance()
         ->StreamPopup.Subscribe([this](const core::PopupSystem::Item& item) { asked.push_back(item.Param0()); })
         .AddTo(app::manager::UIManager::Instance());
-    app::manager::SceneManager::Instance()->Change(name, true);
-    for (int i = 0; i < 10 && !FindStage(); ++i) world_->Step();
+    if (engine::SceneManager::GetActiveScene()->Name() != name) app::manager::SceneManager::Instance()->Change(name, true);
+    for (int i = 0; i < 120 && !(FindStage() && engine::SceneManager::GetActiveScene()->Name() == name); ++i) {
+      world_->Step();
+    }
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->Name(), name);
     ASSERT_NE(FindStage(), nullptr) << name;
-    player = engine::GameObject::FindWithTag("Player")->GetComponent<Player>();
+    FindPlayer();
     world_->StepFrames(30);  // standing
+  }
+  void FindPlayer() { player = engine::GameObject::FindWithTag("Player")->GetComponent<Player>(); }
+  // The popup of class P is open.
+  template <class P>
+  static bool IsOpen() {
+    P* popup = engine::FindObjectOfType<P>();
+    return popup && popup->IsShow();
   }
   static Stage* FindStage() {
     engine::GameObject* go = engine::GameObject::FindWithTag("Stage");
@@ -101,6 +117,7 @@ TEST_F(SampleStageTest, Stage101PlaysFromTheStartOverTheGapToTheGoal) {
   EXPECT_GT(engine::Camera::Main()->transform()->Position().x, cameraStart + 10) << "the camera followed";
   world_->StepSeconds(1.1);
   EXPECT_EQ(asked, (std::vector<std::string>{"GameClear"}));
+  EXPECT_TRUE(IsOpen<app::action::presenter::GameClear>());
 }
 
 TEST_F(SampleStageTest, Stage101WalkedWithoutAJumpEndsInThePit) {
@@ -110,7 +127,9 @@ TEST_F(SampleStageTest, Stage101WalkedWithoutAJumpEndsInThePit) {
   EXPECT_GT(X(), Layout::kGapLeft);
   EXPECT_LT(player->transform()->Position().y, -2) << "down the gap";
   world_->StepSeconds(1.1);
-  EXPECT_EQ(asked, (std::vector<std::string>{"GameOver"}));
+  // The game-over relay hands over to the hint popup as it opens.
+  EXPECT_EQ(asked, (std::vector<std::string>{"Hint", "GameOver"}));
+  EXPECT_TRUE(IsOpen<app::action::presenter::Hint>());
 }
 
 TEST_F(SampleStageTest, TheCheckPointIsRecordedAndAStartFromItPutsThePlayerThere) {
@@ -119,10 +138,12 @@ TEST_F(SampleStageTest, TheCheckPointIsRecordedAndAStartFromItPutsThePlayerThere
   ASSERT_GT(X(), Layout::kCheckPointX);
   EXPECT_EQ(*MarlowUtilsTools::HasAchiveSavePointNo, 1);
 
-  // Resuming from it writes it into the stage's save slot; the next start begins there.
+  // Resuming from it writes it into the stage's save slot and reloads; the stage starts there.
   app::manager::SaveManager::Instance()->Game().Stage.at(101).CheckPointNo = 1;
   app::manager::SaveManager::Instance()->Save();
-  Enter("Stage101");
+  app::manager::SceneManager::Instance()->Reload();
+  world_->StepFrames(3);
+  FindPlayer();
   EXPECT_NEAR(X(), Layout::kCheckPointX, 0.05f);
   EXPECT_FALSE(engine::GameObject::Find("Stage/Field/CheckPoint")) << "the reached check point is hidden";
 }
