@@ -6,6 +6,7 @@
 
 #include "core/ChangerHooks.h"
 #include "core/Tag.h"
+#include "core/UIManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,7 +20,7 @@
 #include "tests/support/WorldFixture.h"
 #include "tests/support/core/PopupScene.h"
 #include "tests/support/core/StackScene.h"
-#include "tests/support/stage/HudStage.h"
+#include "tests/support/stage/HudStages.h"
 #include "tests/support/stage/StageProbes.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,22 @@ TEST_F(StageHudTest, EveryButtonHasItsOwnPlaceOnTheScreenAndTheHudIsWired) {
   EXPECT_FALSE(parts.review->IsShow());
   EXPECT_FALSE(engine::GameObject::Find("Review/Root")) << "hidden until opened";
   EXPECT_EQ(engine::FindObjectsOfType<engine::EventSystem>().size(), 1u) << "the stage's own is used";
+}
+
+TEST_F(StageHudTest, TheReviewOpensByNameAndHangsFromTheTopCentre) {
+  Build();
+  Enter();
+  app::manager::UIManager::Instance()->ShowReview(parts.hub);
+  world().StepFrames(2);
+  ASSERT_TRUE(parts.review->IsShow());
+  auto* window = dynamic_cast<engine::RectTransform*>(parts.review->transform()->Find("Root/Window"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->AnchorMin(), engine::Vector2(0.5f, 1));
+  EXPECT_EQ(window->AnchoredPosition(), engine::Vector2(0, -350));
+  world().StepFrames(30);
+  Input().Tap(PointOf("Canvas/Review/Root/Window/ButtonNegative"));
+  world().StepFrames(30);
+  EXPECT_FALSE(parts.review->IsShow());
 }
 
 TEST_F(StageHudTest, ACanvasTheStageAlreadyTaggedIsUsed) {
