@@ -572,6 +572,15 @@ TEST_F(GameClearTest, TheFirstRouletteIsFreeAndLaterOnesTakeAVideo) {
   world_->StepFrames(60);
   EXPECT_EQ(Count("pelago event(\"Ad\", \"RewardRoulette\", \"click\""), 1) << "the video was asked for";
   EXPECT_EQ(Count("stack change Roulette additive"), 1);
+  app::manager::SceneManager::Instance()->Change("Stage11", false);
+  world_->StepFrames(60);
+
+  // A video not watched to the end opens no roulette.
+  sdk->ScriptNextShow(ScriptedPublisherSdk::ShowOutcome::Cancelled);
+  trace.clear();
+  Click(Popup()._BtnRoulette.Get());
+  world_->StepFrames(60);
+  EXPECT_EQ(Count("stack change Roulette"), 0);
 }
 
 TEST_F(GameClearTest, TheShopIsAddedOnTopOfTheStage) {
