@@ -1,5 +1,6 @@
 #include "scenes/StageHud.h"
 
+#include "core/Changer.h"
 #include "core/Tag.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -115,6 +116,9 @@ StageHud::Parts StageHud::Add(engine::Transform& stageRoot) {
   parts.jump->gameObject()->AddComponent<app::action::ButtonController>();
 
   parts.home = MakeHudButton("ButtonHome", hud, {0, 1}, kHomeCentre, kMenuSize);
+  auto* changer = parts.home->gameObject()->AddComponent<app::scene::Changer>();
+  changer->_Name = kHomeScene;
+  changer->_IsSingle = true;
   parts.retry = MakeHudButton("ButtonRetry", hud, {0, 1}, kRetryCentre, kMenuSize);
   parts.retry->gameObject()->AddComponent<app::action::presenter::SceneReload>();
 

@@ -6,7 +6,7 @@
 //
 //   Canvas/Hud/ButtonLeft, ButtonRight   walk while held (the player's OnTapLeft / OnTapRight each frame)
 //   Canvas/Hud/ButtonJump                press: OnTapJump, release: OnTapJumpOff
-//   Canvas/Hud/ButtonHome                the Hub's home button
+//   Canvas/Hud/ButtonHome                back to the home scene, alone (a Changer to "Top")
 //   Canvas/Hud/ButtonRetry               restarts the stage (SceneReload)
 //
 // The three control buttons follow the stage's control lock. They reach the player tagged "Player" when
@@ -34,6 +34,9 @@ class StageHud {
     engine::Button* retry = nullptr;
     app::action::presenter::Review* review = nullptr;
   };
+
+  // The home button's target: the home scene of the player's group.
+  static constexpr const char* kHomeScene = "Top";
 
   // Centres and sizes of the buttons, in canvas units from their anchor corner.
   static constexpr engine::Vector2 kControlSize{260, 260};

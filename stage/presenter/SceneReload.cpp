@@ -11,29 +11,39 @@
 namespace tessel::app::action::presenter {
 namespace {
 
-// The object whose component asked for the pending reload; it goes with the old scene, which ends the
-// pending state. Empty when nothing is pending.
-engine::Ref<engine::GameObject>& PendingRequester() {
-  static engine::PerWorld<engine::Ref<engine::GameObject>> requester;
-  return *requester;
+// The pending reload: the object whose component asked (it goes with the old scene, which ends the
+// pending state) and whether its wait is over and the scene manager was asked.
+struct Pending {
+  engine::Ref<engine::GameObject> requester;
+  bool asked = false;
+};
+
+Pending& CurrentPending() {
+  static engine::PerWorld<Pending> pending;
+  return *pending;
 }
 
 engine::Routine WaitLoadScene() {
   co_await engine::NextFrame{};
   if (auto* scenes = manager::SceneManager::Instance()) {
+    CurrentPending().asked = true;
     scenes->Reload();
   } else {
-    PendingRequester() = {};  // nothing will replace the scene: a later tap may try again
+    CurrentPending() = {};  // nothing will replace the scene: a later tap may try again
   }
 }
 
 }  // namespace
 
-bool SceneReload::IsReloadPending() { return static_cast<bool>(PendingRequester()); }
+bool SceneReload::IsReloadPending() {
+  const Pending& p = CurrentPending();
+  // A requester deactivated during its wait ended the wait with it.
+  return p.requester && (p.asked || p.requester->ActiveInHierarchy());
+}
 
 bool SceneReload::ReloadStage(engine::MonoBehaviour& host) {
   if (IsReloadPending()) return false;
-  PendingRequester() = host.gameObject();
+  CurrentPending() = {host.gameObject(), false};
   host.StartCoroutine(WaitLoadScene());
   return true;
 }

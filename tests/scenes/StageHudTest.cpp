@@ -4,7 +4,9 @@
 
 #include "scenes/StageHud.h"
 
+#include "core/ChangerHooks.h"
 #include "core/Tag.h"
+#include "core/UIManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,7 +20,7 @@
 #include "tests/support/WorldFixture.h"
 #include "tests/support/core/PopupScene.h"
 #include "tests/support/core/StackScene.h"
-#include "tests/support/stage/HudStage.h"
+#include "tests/support/stage/HudStages.h"
 #include "tests/support/stage/StageProbes.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +167,22 @@ TEST_F(StageHudTest, EveryButtonHasItsOwnPlaceOnTheScreenAndTheHudIsWired) {
   EXPECT_EQ(engine::FindObjectsOfType<engine::EventSystem>().size(), 1u) << "the stage's own is used";
 }
 
+TEST_F(StageHudTest, TheReviewOpensByNameAndHangsFromTheTopCentre) {
+  Build();
+  Enter();
+  app::manager::UIManager::Instance()->ShowReview(parts.hub);
+  world().StepFrames(2);
+  ASSERT_TRUE(parts.review->IsShow());
+  auto* window = dynamic_cast<engine::RectTransform*>(parts.review->transform()->Find("Root/Window"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->AnchorMin(), engine::Vector2(0.5f, 1));
+  EXPECT_EQ(window->AnchoredPosition(), engine::Vector2(0, -350));
+  world().StepFrames(30);
+  Input().Tap(PointOf("Canvas/Review/Root/Window/ButtonNegative"));
+  world().StepFrames(30);
+  EXPECT_FALSE(parts.review->IsShow());
+}
+
 TEST_F(StageHudTest, ACanvasTheStageAlreadyTaggedIsUsed) {
   engine::Canvas* own = nullptr;
   Build([&own](engine::Transform& root) {
@@ -191,6 +209,19 @@ TEST_F(StageHudTest, TheRetryButtonReloadsTheStageWithAFreshHud) {
   EXPECT_EQ(reloads, 1);
   EXPECT_FALSE(before);
   EXPECT_NE(engine::GameObject::Find("Canvas/Hud/ButtonRetry"), nullptr);
+}
+
+TEST_F(StageHudTest, TheHomeButtonGoesBackToTheHomeSceneAlone) {
+  StackScenes home;
+  const std::string homeName = app::scene::ChangerHooks::HomeSceneName();
+  home.Add(homeName);
+  Build();
+  Enter();
+  Input().Tap(PointOf("Canvas/Hud/ButtonHome"));
+  for (int i = 0; i < 120 && !FindStackScene(homeName).controller; ++i) world().Step();
+  world().StepFrames(2);
+  EXPECT_NE(FindStackScene(homeName).controller, nullptr);
+  EXPECT_EQ(HudStages::Find(), nullptr) << "the stage is gone";
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "tests/support/UiScene.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/support/stage/HudSounds.h"
-#include "tests/support/stage/HudStage.h"
+#include "tests/support/stage/HudStages.h"
 
 #include <gtest/gtest.h>
 

@@ -312,6 +312,18 @@ TEST_F(SceneReloadTest, DisposingTheHolderStopsTheButtonFromReloading) {
   engine::Time::SetTimeScale(1);
 }
 
+TEST_F(SceneReloadTest, ARequesterSwitchedOffDuringItsWaitLeavesTheNextRetryFree) {
+  ASSERT_TRUE(SceneReload::ReloadStage(*reload));
+  retry->gameObject()->SetActive(false);  // its routine ends without reloading
+  world().StepFrames(3);
+  EXPECT_EQ(Reloads(), 0);
+  EXPECT_FALSE(SceneReload::IsReloadPending());
+  auto* other = engine::GameObject::Create("GameClear")->AddComponent<RetryProbe>();
+  EXPECT_TRUE(SceneReload::ReloadStage(*other));
+  Settle();
+  EXPECT_EQ(Reloads(), 1);
+}
+
 // Without a scene manager nothing replaces the scene, so the button stays and each pass of the throttle
 // reaches the handler (counted by its decide sound).
 TEST_F(SceneReloadTest, WithoutASceneManagerTheReloadIsSkippedAndTapsWithinATenthOfASecondCountOnce) {

@@ -1,4 +1,4 @@
-#include "tests/support/stage/HudStage.h"
+#include "tests/support/stage/HudStages.h"
 
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
