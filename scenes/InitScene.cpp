@@ -42,7 +42,10 @@ constexpr const char* kTextTable = R"({"Text": {
   "videoNotCompleteTips_jp": "最後まで視聴すると報酬がもらえます。",
   "MoreStrength": "More hearts", "MoreStrength_jp": "ハートを増やす",
   "NoStrengthTitle": "Out of hearts", "NoStrengthTitle_jp": "ハートがありません",
-  "AutoRestoreTime": "Next heart in", "AutoRestoreTime_jp": "次のハートまで"
+  "AutoRestoreTime": "Next heart in", "AutoRestoreTime_jp": "次のハートまで",
+  "RewardGold": "{0} coins", "RewardGold_jp": "{0}コイン",
+  "RewardStrength": "{0} hearts", "RewardStrength_jp": "ハート{0}個",
+  "RewardSkin": "A new skin", "RewardSkin_jp": "新しいスキン"
 }})";
 
 // The sound tables: a clip per music id and per named sound-effect id.
