@@ -40,7 +40,10 @@ constexpr const char* kTextTable = R"({"Text": {
   "videoNotCompleteTips_jp": "最後まで視聴すると報酬がもらえます。",
   "MoreStrength": "More hearts", "MoreStrength_jp": "ハートを増やす",
   "NoStrengthTitle": "Out of hearts", "NoStrengthTitle_jp": "ハートがありません",
-  "AutoRestoreTime": "Next heart in", "AutoRestoreTime_jp": "次のハートまで"
+  "AutoRestoreTime": "Next heart in", "AutoRestoreTime_jp": "次のハートまで",
+  "video2unlockKey": "Watch a video to play this stage.", "video2unlockKey_jp": "動画を見てこのステージをプレイしよう。",
+  "ChallengeWaitNextTips": "All challenges cleared. Wait for the next ones!",
+  "ChallengeWaitNextTips_jp": "すべてのチャレンジをクリアしました。次のチャレンジをお待ちください！"
 }})";
 
 // The sound tables: a clip per music id and per named sound-effect id.
