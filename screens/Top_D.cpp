@@ -21,6 +21,7 @@
 #include "publisher/ad/AdVideo.h"
 #include "rx/Sources.h"
 #include "rx/Triggers.h"
+#include "screens/ChallengeHomeRules.h"
 #include "screens/StageEntry.h"
 
 #include <fmt/format.h>
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 namespace tessel::app::scene {
 
@@ -109,7 +111,7 @@ void ChangeToChallenge() {
 }  // namespace
 
 void Top_D::Start() {
-  SetActive(_TopChallengeGo, ChallengeDataManager::GetIsChallengeModeFlg());
+  SetActive(_TopChallengeGo, ChallengeHomeRules::GetIsChallengeModeFlg());
   SetInsets();
   if (MarlowUtilsTools::ToTopFlg == 1) {
     MarlowUtilsTools::ToTopFlg = 0;
@@ -152,9 +154,9 @@ void Top_D::SetInsets() {
 }
 
 void Top_D::JudgeStartInvitation() {
-  if (ChallengeDataManager::hasJudgedStartCross) return;
-  ChallengeDataManager::hasJudgedStartCross = true;
-  if (ChallengeDataManager::canShowChallengeActivityView()) {
+  if (ChallengeHomeRules::hasJudgedStartCross) return;
+  ChallengeHomeRules::hasJudgedStartCross = true;
+  if (ChallengeHomeRules::canShowChallengeActivityView()) {
     SetActive(ChallengeActivityView, true);
     PelagoAnalyticsManager::Instance()->LogEventByPelago("User_Processes", "level_Challenge_activity", "impression", "");
     return;
@@ -356,7 +358,7 @@ void Top_D::OpenFreePrize() {
 void Top_D::EnterChallenge() {
   PlayDecide();
   PelagoAnalyticsManager::Instance()->LogEventByPelago("User_Processes", "level_Challenge", "click", "");
-  if (ChallengeDataManager::isAllChallengeClear()) {
+  if (ChallengeHomeRules::isAllChallengeClear()) {
     PopupView::Show(nullptr, false, utility::TextData::Get(ChallengeWaitNextTips), "", "", true);
     return;
   }

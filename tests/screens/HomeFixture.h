@@ -13,6 +13,7 @@
 #include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/ui/Text.h"
 #include "publisher/DataManager.h"
 #include "publisher/PelagoAdManager.h"
 #include "publisher/PelagoAnalyticsManager.h"
@@ -47,11 +48,6 @@ class HomeFixture : public PublisherFixture {
     PublisherFixture::SetUp();
     Boot(FourByTen());
   }
-  void TearDown() override {
-    PublisherFixture::TearDown();
-    engine::Config::ClearValues();
-  }
-
   // A new launch with this stage table; no stage is released.
   void Boot(std::vector<Row> table) {
     engine::Config::Set(engine::Config::kDataDir, data_.Path().string());

@@ -203,9 +203,10 @@ TEST_F(StageSelectItemTest, TheFirstVideoEntryAsksFirstAndTheNextGoesStraightToT
   StageSelectItemNew* again = MakeCell(2, 33, Level::NIGHTMARE, {33});
   EXPECT_TRUE(Shown(again->_Lock.Get()));
   EXPECT_TRUE(Shown(again->_videoSprite.Get()->gameObject()));
+  sdk->SetReady("BrinmoorRV", true);  // the next video has loaded
   trace.clear();
   Tap(again);
-  EXPECT_EQ(PopupView::instance(), nullptr);
+  EXPECT_EQ(PopupText(), "");
   EXPECT_THAT(StackRequests(), ElementsAre("change Stage33 single"));
 }
 

@@ -10,6 +10,7 @@
 #include "publisher/MarlowUtilsTools.h"
 #include "publisher/StaticOnlineParams.h"
 #include "publisher/StrengthDataManager.h"
+#include "screens/ChallengeHomeRules.h"
 #include "screens/Top_D.h"
 #include "tests/support/screens/HomeScene.h"
 
@@ -20,6 +21,7 @@
 namespace tessel::test {
 namespace {
 
+using app::scene::ChallengeHomeRules;
 using app::scene::Top_D;
 using Outcome = publisher::sdk::ScriptedPublisherSdk::ShowOutcome;
 using testing::ElementsAre;
@@ -51,6 +53,11 @@ class Top_DTest : public HomeFixture {
     std::vector<engine::Vector2> out;
     for (const auto& cell : top.ItemList()) out.push_back(RectOf(cell.Get()->gameObject())->AnchoredPosition());
     return out;
+  }
+  // The home scene registered again, after a relaunch or with other options.
+  void Rebuild(HomeSceneOptions options = {}) {
+    home.reset();
+    home = std::make_unique<HomeScene>(options);
   }
   void Click(const char* field) {
     engine::Button* button = HomeButton(field);
@@ -109,7 +116,7 @@ TEST_F(Top_DTest, TheCrossPromotionSwitchAndUnevenLevelsMoveTheRunningOffset) {
       }
     }
     Relaunch(table);
-    home = std::make_unique<HomeScene>();
+    Rebuild();
     StaticOnlineParams::PELAGO_SELECT_CROSS_SWITCH_NEW = std::string(c.switchOn ? "on" : "off");
     Top_D* top = Home();
     ASSERT_NE(top, nullptr);
@@ -156,7 +163,7 @@ TEST_F(Top_DTest, TheFirstFrameClearsTheRoutingFlagTurnsBannersOffAndAsksForTheC
                           "ga design(\"Ad:RewardRoulettestart:BtnShow\")"));
   EXPECT_FALSE(MarlowUtilsTools::isCanShowBanner.Get());
   EXPECT_TRUE(MarlowUtilsTools::_hasShowedStartCross.Get());
-  EXPECT_TRUE(ChallengeDataManager::hasJudgedStartCross.Get());
+  EXPECT_TRUE(ChallengeHomeRules::hasJudgedStartCross.Get());
   EXPECT_FALSE(top->ChallengeActivityView.Get()->ActiveSelf());
   EXPECT_FALSE(HomeButton("_BtnDebug")->gameObject()->ActiveSelf());
   EXPECT_FALSE(top->_TopChallengeGo.Get()->ActiveSelf());  // the challenge mode is off by default
@@ -188,15 +195,14 @@ TEST_F(Top_DTest, TheScrollViewsInsetsFollowTheScreensShape) {
   };
   for (const Case& c : {Case{1080, 2160, 142, -340}, Case{1080, 1920, 92, -200}, Case{1000, 1999, 92, -200}}) {
     SCOPED_TRACE(c.height);
-    engine::Screen::SetResolution(c.width, c.height);
     Relaunch(FourByTen());
-    home = std::make_unique<HomeScene>();
+    Rebuild();
+    engine::Screen::SetResolution(c.width, c.height);
     Top_D* top = Home();
     engine::RectTransform* rect = RectOf(top->_ContentScrollRect);
     EXPECT_EQ(rect->OffsetMin(), (engine::Vector2{10, c.bottom}));
     EXPECT_EQ(rect->OffsetMax(), (engine::Vector2{-10, c.top}));
   }
-  engine::Screen::SetResolution(1080, 1920);
 }
 
 TEST_F(Top_DTest, TheClassicButtonEntersTheFirstOpenStageInLevelOrderWithTheFiveSteps) {
@@ -204,7 +210,7 @@ TEST_F(Top_DTest, TheClassicButtonEntersTheFirstOpenStageInLevelOrderWithTheFive
   Relaunch({{.StageNo = 50, .Level = Level::NORMAL, .LevelNo = 1},
             {.StageNo = 51, .Level = Level::EASY, .LevelNo = 1},
             {.StageNo = 60, .Level = Level::EASY, .LevelNo = 2}});
-  home = std::make_unique<HomeScene>();
+  Rebuild();
   Release({50, 51, 60}, {51});
   Home();
   MarlowUtilsTools::hasGetHintThisLevel = true;
@@ -327,7 +333,7 @@ TEST_F(Top_DTest, EveryButtonPassesOneClickPerThrottleWindow) {
 }
 
 TEST_F(Top_DTest, TheDebugButtonsReleaseEveryStageOrWipeTheSaveAndQuit) {
-  home = std::make_unique<HomeScene>(HomeSceneOptions{.debugButtons = true});
+  Rebuild({.debugButtons = true});
   Home();
   Click("_BtnReleaseStage");
   EXPECT_TRUE(platform::Application::QuitRequested());

@@ -29,6 +29,7 @@ RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 
   RectTransform* rect = RectTransform::CreateObject(name, parent);
   rect->SetAnchors(kTop, kTop);
   rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition({0, 0});
   return rect;
 }
 
@@ -63,6 +64,8 @@ void Build(const HomeSceneOptions& options) {
   content->SetAnchors({0, 1}, {1, 1});
   content->SetPivot({0.5f, 1});
   scrollRect->SetContent(content);
+  // The tests read the scroll position the screen sets; an elastic view would pull it back over frames.
+  scrollRect->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
   top->_ContentScrollRect = scrollRect;
   top->_Content = content;
   engine::Ref<engine::Image>* titles[] = {&top->title01, &top->title02, &top->title03, &top->title04};
