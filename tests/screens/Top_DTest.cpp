@@ -348,5 +348,66 @@ TEST_F(Top_DTest, TheDebugButtonsReleaseEveryStageOrWipeTheSaveAndQuit) {
   EXPECT_FALSE(platform::SettingsStore::Instance().HasKey("some_key"));
 }
 
+// The challenge mode switched on with an invitation due on this launch.
+void TurnTheChallengeModeOn(platform::MemorySettingsStore& store) {
+  store.SetString(ChallengeHomeRules::ChallengeServerValueKey, "1");
+  store.SetInt(ChallengeHomeRules::LaunchCountKey, 3);
+}
+
+TEST_F(Top_DTest, ADueInvitationTakesThePlaceOfTheCrossPromotion) {
+  TurnTheChallengeModeOn(*store);
+  Top_D* top = Home();
+  EXPECT_TRUE(top->_TopChallengeGo.Get()->ActiveSelf());
+  EXPECT_TRUE(top->ChallengeActivityView.Get()->ActiveSelf());
+  EXPECT_THAT(Analytics("level_Challenge_activity"),
+              ElementsAre("pelago event(\"User_Processes\", \"level_Challenge_activity\", \"impression\", \"\")",
+                          "ga design(\"User_Processes:level_Challenge_activity:impression\")"));
+  EXPECT_FALSE(MarlowUtilsTools::_hasShowedStartCross.Get());
+
+  trace.clear();
+  Click("_BtnChallengeActivityClose");
+  EXPECT_FALSE(top->ChallengeActivityView.Get()->ActiveSelf());
+  EXPECT_EQ(Played("se_decide"), 1);
+  EXPECT_TRUE(StackRequests().empty());
+
+  // The invitation's enter button, reached again by showing it.
+  top->ChallengeActivityView.Get()->SetActive(true);
+  ChallengeDataManager::challengeViewFlg = ChallengeDataManager::ChallengeViewFlag::ClearView;
+  Click("_BtnChallengeActivityEnter");
+  EXPECT_EQ(ChallengeDataManager::challengeViewFlg.Get(), ChallengeDataManager::ChallengeViewFlag::MainView);
+  EXPECT_THAT(Analytics("level_Challenge_activity\", \"click"),
+              ElementsAre("pelago event(\"User_Processes\", \"level_Challenge_activity\", \"click\", \"\")"));
+  EXPECT_THAT(StackRequests(), ElementsAre("change Challenge single"));
+}
+
+TEST_F(Top_DTest, TheChallengeButtonEntersTheChallengeOrSaysToWaitWhenAllAreCleared) {
+  struct Case {
+    const char* name;
+    int clearedIndex;
+    Lines changes;
+    const char* popup;
+  };
+  const Case kCases[] = {{"levels left", 2, {"change Challenge single"}, ""},
+                         {"all cleared", 5, {}, "wait for the next"}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Relaunch(FourByTen());
+    Rebuild();
+    TurnTheChallengeModeOn(*store);
+    store->SetInt(ChallengeDataManager::PLChallengeClearedLevelIndexKey, c.clearedIndex);
+    ChallengeDataManager::challengeViewFlg = ChallengeDataManager::ChallengeViewFlag::RelifeView;
+    Home();
+    trace.clear();
+    Click("_BtnChallenge");
+    EXPECT_EQ(Played("se_decide"), 1);
+    EXPECT_THAT(Analytics("\"level_Challenge\""),
+                ElementsAre("pelago event(\"User_Processes\", \"level_Challenge\", \"click\", \"\")"));
+    EXPECT_EQ(StackRequests(), c.changes);
+    EXPECT_EQ(PopupText(), c.popup);
+    EXPECT_EQ(ChallengeDataManager::challengeViewFlg.Get() == ChallengeDataManager::ChallengeViewFlag::MainView,
+              c.changes.size() == 1);
+  }
+}
+
 }  // namespace
 }  // namespace tessel::test
