@@ -173,6 +173,16 @@ TEST_F(StageSelectItemTest, ATapOnAnOpenCellEntersItsStageOncePerThrottleWindow)
   EXPECT_EQ(Played("se_decide"), 2);
 }
 
+TEST_F(StageSelectItemTest, ADebugListCellLogsLevelMinusOne) {
+  Release({7});
+  StageSelectItemNew* cell = MakeCell(1, 7, Level::DEBUG);
+  trace.clear();
+  Tap(cell);
+  EXPECT_THAT(Analytics("AllUser"), ElementsAre("ga design(\"event:AllUser_level_-1_2\")",
+                                                "pelago event(\"User_Processes\", \"level_-1_2\", \"AllUser\", \"\")",
+                                                "ga design(\"User_Processes:level_-1_2:AllUser\")"));
+}
+
 TEST_F(StageSelectItemTest, ALockedCellOutsideTheVideoListIgnoresTaps) {
   StageSelectItemNew* cell = MakeCell(0, 7, Level::EASY, {8});
   trace.clear();
