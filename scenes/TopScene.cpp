@@ -77,7 +77,9 @@ engine::GameObject* MakeCellTemplate(engine::Transform* parent) {
   auto* button = cell->AddComponent<engine::Button>();
   auto* item = cell->AddComponent<StageSelectItemNew>();
   for (const char* level : {"Easy", "Normal", "Hard", "Nightmare"}) {
-    for (int i = 0; i < 2; ++i) item->SpritePattern.push_back(engine::Sprite::Get(fmt::format("Top/Cell/{}{}", level, i)));
+    for (int i = 0; i < 2; ++i) {
+      item->SpritePattern.push_back(engine::Sprite::Get(fmt::format("Top/Cell/{}{}", level, i)));
+    }
   }
   item->_Bg = bg;
   item->_Button = button;
@@ -92,9 +94,9 @@ engine::GameObject* MakeCellTemplate(engine::Transform* parent) {
   RectTransform* stars = MakeRect("StarLayout", rect, kBottom, {0, 40}, {210, 60});
   item->StarLayout = stars->gameObject();
   for (int k = 0; k < 3; ++k) {
-    item->_StarImage.emplace_back(
-        MakeImage(fmt::format("Star{}", k), stars, kCentre, {-70.0f + 70.0f * static_cast<float>(k), 0}, {60, 60},
-                  "Top/Cell/StarEmpty"));
+    item->_StarImage.emplace_back(MakeImage(fmt::format("Star{}", k), stars, kCentre,
+                                            {-70.0f + 70.0f * static_cast<float>(k), 0}, {60, 60},
+                                            "Top/Cell/StarEmpty"));
   }
   item->_StarSprite = engine::Sprite::Get("Top/Cell/Star");
   item->_videoSprite = MakeImage("Video", rect, {1, 1}, {-36, -36}, {64, 64}, "Top/Cell/Video");
@@ -108,10 +110,11 @@ engine::GameObject* MakeCellTemplate(engine::Transform* parent) {
 engine::GameObject* MakeCrossBlock(int number, RectTransform* content) {
   RectTransform* rect = MakeRect(fmt::format("Cross{:02}", number), content, kTop, {0, 0}, {1040, 300});
   auto* panel = rect->gameObject()->AddComponent<AllCrossCom>();
-  engine::Ref<engine::Image>* icons[] = {&panel->firstCross, &panel->secondCross, &panel->thirdCross, &panel->forthCross};
+  engine::Ref<engine::Image>* icons[] = {&panel->firstCross, &panel->secondCross, &panel->thirdCross,
+                                         &panel->forthCross};
   for (int i = 0; i < 4; ++i) {
-    engine::Image* icon =
-        MakeImage(fmt::format("Icon{}", i), rect, kCentre, {-390.0f + 260.0f * static_cast<float>(i), 0}, {220, 220}, "");
+    engine::Image* icon = MakeImage(fmt::format("Icon{}", i), rect, kCentre,
+                                    {-390.0f + 260.0f * static_cast<float>(i), 0}, {220, 220}, "");
     icon->gameObject()->AddComponent<PLCrossItem>();
     *icons[i] = icon;
   }
@@ -189,8 +192,10 @@ void BuildTop(engine::Scene&) {
   RectTransform* invitation = MakeRect("ChallengeActivityView", canvas, kCentre, {0, 0}, {900, 1100});
   invitation->gameObject()->AddComponent<engine::Image>()->SetSprite("Top/ChallengeActivity");
   top->ChallengeActivityView = invitation->gameObject();
-  top->_BtnChallengeActivityEnter = MakeButton("ButtonChallengeActivityEnter", invitation, kBottom, {0, 140}, {500, 140});
-  top->_BtnChallengeActivityClose = MakeButton("ButtonChallengeActivityClose", invitation, {1, 1}, {-60, -60}, {100, 100});
+  top->_BtnChallengeActivityEnter =
+      MakeButton("ButtonChallengeActivityEnter", invitation, kBottom, {0, 140}, {500, 140});
+  top->_BtnChallengeActivityClose =
+      MakeButton("ButtonChallengeActivityClose", invitation, {1, 1}, {-60, -60}, {100, 100});
   invitation->gameObject()->SetActive(false);
 }
 

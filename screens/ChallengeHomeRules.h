@@ -14,7 +14,8 @@ class ChallengeHomeRules {
  public:
   // Stored settings read or written here.
   static constexpr const char* ChallengeServerValueKey = "ChallengeServerValueKey";
-  static constexpr const char* todayFirstEnter_ChallengeActivityVersionKey = "todayFirstEnter_ChallengeActivityVersionKey";
+  static constexpr const char* todayFirstEnter_ChallengeActivityVersionKey =
+      "todayFirstEnter_ChallengeActivityVersionKey";
   static constexpr const char* todayFirstEnter_ChallengeActivityVersionCountValueKey =
       "todayFirstEnter_ChallengeActivityVersionCountValueKey";
   static constexpr const char* LaunchCountKey = "Pelago_LAUNCH_COUNT";

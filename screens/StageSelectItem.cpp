@@ -110,7 +110,8 @@ void StageSelectItem::Start() {
 }
 
 void StageSelectItem::OnTap() {
-  if (manager::SoundManager* sound = manager::SoundManager::Instance()) sound->PlaySe(manager::SoundManager::Se::Decide);
+  if (manager::SoundManager* sound = manager::SoundManager::Instance())
+    sound->PlaySe(manager::SoundManager::Se::Decide);
   if (!IsCanEnterWithVideo(_IsLocked)) {
     Enter();
     return;
@@ -123,14 +124,11 @@ void StageSelectItem::OnTap() {
     ad::AdVideo::Show(kVideoPlacement, [=] { EnterByVideo(stageNo, level, index, false); });
     return;
   }
-  PopupView::Show(
-      [=] { ad::AdVideo::Show(kVideoPlacement, [=] { EnterByVideo(stageNo, level, index, true); }); }, true,
-      utility::TextData::Get(video2UnlockKey), "", "", true);
+  PopupView::Show([=] { ad::AdVideo::Show(kVideoPlacement, [=] { EnterByVideo(stageNo, level, index, true); }); }, true,
+                  utility::TextData::Get(video2UnlockKey), "", "", true);
 }
 
-void StageSelectItem::Enter() const {
-  scene::StageEntry::EnterOneLevel(_StageNo, static_cast<int>(_Level), _Index);
-}
+void StageSelectItem::Enter() const { scene::StageEntry::EnterOneLevel(_StageNo, static_cast<int>(_Level), _Index); }
 
 void StageSelectItem::VisitFields(engine::FieldVisitor& visitor) {
   Super::VisitFields(visitor);

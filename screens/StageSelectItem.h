@@ -54,7 +54,7 @@ class StageSelectItem : public engine::MonoBehaviour {
   engine::Ref<engine::Text> _TextShadow;  // optional here, required by StageSelectItemNew
   engine::Ref<engine::GameObject> _Clear;
   engine::Ref<engine::GameObject> _Lock;
-  engine::Ref<engine::GameObject> StarLayout;  // carried by the template; unused
+  engine::Ref<engine::GameObject> StarLayout;          // carried by the template; unused
   std::vector<engine::Ref<engine::Image>> _StarImage;  // one slot per star-coin kind, in kind order
   const engine::Sprite* _StarSprite = nullptr;
   engine::Ref<engine::Image> _videoSprite;

@@ -54,7 +54,9 @@ void SetActive(const engine::Ref<C>& target, bool value) {
   }
 }
 
-engine::RectTransform* RectOf(engine::GameObject* go) { return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr; }
+engine::RectTransform* RectOf(engine::GameObject* go) {
+  return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+}
 
 template <class C>
 engine::RectTransform* RectOf(const engine::Ref<C>& target) {
@@ -158,7 +160,8 @@ void Top_D::JudgeStartInvitation() {
   ChallengeHomeRules::hasJudgedStartCross = true;
   if (ChallengeHomeRules::canShowChallengeActivityView()) {
     SetActive(ChallengeActivityView, true);
-    PelagoAnalyticsManager::Instance()->LogEventByPelago("User_Processes", "level_Challenge_activity", "impression", "");
+    PelagoAnalyticsManager* analytics = PelagoAnalyticsManager::Instance();
+    analytics->LogEventByPelago("User_Processes", "level_Challenge_activity", "impression", "");
     return;
   }
   if (!MarlowUtilsTools::_hasShowedStartCross) {
@@ -352,7 +355,7 @@ void Top_D::OpenFreePrize() {
     save->Save();
     return;
   }
-  ad::AdVideo::Show(kRoulettePlacement, [] { OpenRoulette(); }, false);
+  ad::AdVideo::Show(kRoulettePlacement, &OpenRoulette, false);
 }
 
 void Top_D::EnterChallenge() {

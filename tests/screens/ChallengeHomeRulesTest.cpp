@@ -18,8 +18,8 @@ TEST_F(ChallengeHomeRulesTest, OnlyTheSwitchText1OffersTheMode) {
     const char* text;  // nullptr: never stored
     bool on;
   };
-  for (const Case& c : {Case{"1", true}, Case{"0", false}, Case{"2", false}, Case{"x", false}, Case{"", false},
-                        Case{nullptr, false}}) {
+  for (const Case& c :
+       {Case{"1", true}, Case{"0", false}, Case{"2", false}, Case{"x", false}, Case{"", false}, Case{nullptr, false}}) {
     SCOPED_TRACE(c.text ? c.text : "missing");
     store->DeleteAll();
     if (c.text) store->SetString(ChallengeHomeRules::ChallengeServerValueKey, c.text);
@@ -38,8 +38,8 @@ TEST_F(ChallengeHomeRulesTest, TheInvitationIsDueOnceARunAndAtMostTheLimitADay) 
   struct Case {
     const char* name;
     bool modeOn;
-    bool judged;      // already asked in this run
-    int launches;     // the ad manager's launch count
+    bool judged;   // already asked in this run
+    int launches;  // the ad manager's launch count
     int clearedIndex;
     const char* storedDay;  // "" for none
     int storedCount;

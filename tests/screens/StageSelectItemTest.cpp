@@ -88,7 +88,8 @@ TEST_F(StageSelectItemTest, EachStateOfTheRecordGivesItsLook) {
     Slot(7) = {};
     Slot(7).IsRelease = c.released;
     Slot(7).IsClear = c.cleared;
-    StageSelectItemNew* cell = MakeCell(c.index, 7, c.level, c.inVideoList ? std::vector<int>{3, 7} : std::vector<int>{3});
+    const std::vector<int> video = c.inVideoList ? std::vector<int>{3, 7} : std::vector<int>{3};
+    StageSelectItemNew* cell = MakeCell(c.index, 7, c.level, video);
     EXPECT_EQ(cell->_Text.Get()->GetText(), std::to_string(c.index + 1));
     EXPECT_EQ(cell->_TextShadow.Get()->GetText(), std::to_string(c.index + 1));
     EXPECT_EQ(cell->_Text.Get()->GetColor() == engine::Color::White(), c.white);

@@ -41,7 +41,8 @@ class Top_DTest : public HomeFixture {
  protected:
   void SetUp() override {
     HomeFixture::SetUp();
-    for (const char* name : {"Shop", "Select", "Roulette", "Challenge", "Stage6", "Stage13", "Stage60"}) scenes.Add(name);
+    for (const char* name : {"Shop", "Select", "Roulette", "Challenge", "Stage6", "Stage13", "Stage60"})
+      scenes.Add(name);
   }
   // Loads the home screen alone and runs its first frame.
   Top_D* Home() {
@@ -97,13 +98,18 @@ TEST_F(Top_DTest, TheCrossPromotionSwitchAndUnevenLevelsMoveTheRunningOffset) {
     const char* name;
     std::vector<int> perLevel;  // stages of EASY, NORMAL, HARD, NIGHTMARE
     bool switchOn;
-    std::vector<float> titles;  // y of the four titles
+    std::vector<float> titles;   // y of the four titles
     std::vector<float> crosses;  // y of the four blocks
     float coming, height;
   };
   const Case kCases[] = {
-      {"switch on", {10, 10, 10, 10}, true, {-80, -1193.4f, -2306.8f, -3420.2f},
-       {-1277, -2390.4f, -3503.8f, -4617.2f}, -4533.6f, 4675.4f},
+      {"switch on",
+       {10, 10, 10, 10},
+       true,
+       {-80, -1193.4f, -2306.8f, -3420.2f},
+       {-1277, -2390.4f, -3503.8f, -4617.2f},
+       -4533.6f,
+       4675.4f},
       {"five, none, three, none", {5, 0, 3, 0}, false, {-80, -756, -994, -1451}, {0, 0, 0, 0}, -1689, 1874},
   };
   for (const Case& c : kCases) {

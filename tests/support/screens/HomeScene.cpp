@@ -14,7 +14,6 @@
 
 #include <fmt/format.h>
 
-
 namespace tessel::test {
 namespace {
 
@@ -114,13 +113,30 @@ Top_D* FindHome() { return engine::FindObjectOfType<Top_D>(); }
 engine::Button* HomeButton(const std::string& field) {
   Top_D* top = FindHome();
   if (!top) return nullptr;
-  engine::Ref<engine::Button>* refs[] = {&top->_BtnShop, &top->_BtnSetting, &top->_BtnNormalLevel, &top->_BtnFreePrize,
-                                         &top->_BtnDebug, &top->_BtnChallenge, &top->_BtnDeleteData,
-                                         &top->_BtnReleaseStage, &top->_BtnReview, &top->_BtnSettingClose,
-                                         &top->_BtnChallengeActivityClose, &top->_BtnChallengeActivityEnter};
-  const char* names[] = {"_BtnShop", "_BtnSetting", "_BtnNormalLevel", "_BtnFreePrize", "_BtnDebug", "_BtnChallenge",
-                         "_BtnDeleteData", "_BtnReleaseStage", "_BtnReview", "_BtnSettingClose",
-                         "_BtnChallengeActivityClose", "_BtnChallengeActivityEnter"};
+  engine::Ref<engine::Button>* refs[] = {&top->_BtnShop,
+                                         &top->_BtnSetting,
+                                         &top->_BtnNormalLevel,
+                                         &top->_BtnFreePrize,
+                                         &top->_BtnDebug,
+                                         &top->_BtnChallenge,
+                                         &top->_BtnDeleteData,
+                                         &top->_BtnReleaseStage,
+                                         &top->_BtnReview,
+                                         &top->_BtnSettingClose,
+                                         &top->_BtnChallengeActivityClose,
+                                         &top->_BtnChallengeActivityEnter};
+  const char* names[] = {"_BtnShop",
+                         "_BtnSetting",
+                         "_BtnNormalLevel",
+                         "_BtnFreePrize",
+                         "_BtnDebug",
+                         "_BtnChallenge",
+                         "_BtnDeleteData",
+                         "_BtnReleaseStage",
+                         "_BtnReview",
+                         "_BtnSettingClose",
+                         "_BtnChallengeActivityClose",
+                         "_BtnChallengeActivityEnter"};
   for (std::size_t i = 0; i < std::size(names); ++i) {
     if (field == names[i]) return refs[i]->Get();
   }
