@@ -45,7 +45,10 @@ constexpr const char* kTextTable = R"({"Text": {
   "AutoRestoreTime": "Next heart in", "AutoRestoreTime_jp": "次のハートまで",
   "RewardGold": "{0} coins", "RewardGold_jp": "{0}コイン",
   "RewardStrength": "{0} hearts", "RewardStrength_jp": "ハート{0}個",
-  "RewardSkin": "A new skin", "RewardSkin_jp": "新しいスキン"
+  "RewardSkin": "A new skin", "RewardSkin_jp": "新しいスキン",
+  "video2unlockKey": "Watch a video to play this stage.", "video2unlockKey_jp": "動画を見てこのステージをプレイしよう。",
+  "ChallengeWaitNextTips": "All challenges cleared. Wait for the next ones!",
+  "ChallengeWaitNextTips_jp": "すべてのチャレンジをクリアしました。次のチャレンジをお待ちください！"
 }})";
 
 // The sound tables: a clip per music id and per named sound-effect id.
