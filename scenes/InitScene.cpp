@@ -14,6 +14,7 @@
 #include "engine/audio/AudioClip.h"
 #include "publisher/DataManager.h"
 #include "scenes/BuiltInMasterData.h"
+#include "scenes/BuiltInTables.h"
 #include "scenes/PublisherBoot.h"
 
 #include <string>
@@ -40,7 +41,12 @@ constexpr const char* kTextTable = R"({"Text": {
   "videoNotCompleteTips_jp": "最後まで視聴すると報酬がもらえます。",
   "MoreStrength": "More hearts", "MoreStrength_jp": "ハートを増やす",
   "NoStrengthTitle": "Out of hearts", "NoStrengthTitle_jp": "ハートがありません",
-  "AutoRestoreTime": "Next heart in", "AutoRestoreTime_jp": "次のハートまで"
+  "AutoRestoreTime": "Next heart in", "AutoRestoreTime_jp": "次のハートまで",
+  "Error2": "Could not connect. Check your connection and try again.",
+  "Error2_jp": "通信できませんでした。通信環境を確認して、もう一度お試しください。",
+  "Error3": "The connection timed out. Please try again.", "Error3_jp": "通信がタイムアウトしました。もう一度お試しください。",
+  "Error4": "Under maintenance", "Error4_jp": "メンテナンス中",
+  "Error5": "An error occurred. ({str})", "Error5_jp": "エラーが発生しました。({str})"
 }})";
 
 // The sound tables: a clip per music id and per named sound-effect id.
@@ -74,17 +80,7 @@ constexpr std::size_t kSeRows = 47;
 
 void AddSoundManager() {
   // Objects made while the scene is built wake with it, after their fields are set.
-  engine::GameObject* go = engine::GameObject::Create("SoundManager");
-  auto* sound = go->AddComponent<app::manager::SoundManager>();
-  sound->_BgmCurve = core::AnimationCurve::Linear();
-  for (const char* clip : kBgmClips) sound->_PoolBgm.push_back({engine::AudioClip::Get(clip), 1});
-  sound->_PoolSe.resize(kSeRows);
-  for (const auto& [id, clip] : kSeClips) {
-    auto& row = sound->_PoolSe[static_cast<std::size_t>(id)];
-    row.Clip = engine::AudioClip::Get(clip);
-    // The buttons' sounds overlap when tapped quickly.
-    row.Num = id == app::manager::SoundManager::Se::Decide || id == app::manager::SoundManager::Se::Cancel ? 2 : 1;
-  }
+  SetBuiltInSounds(*engine::GameObject::Create("SoundManager")->AddComponent<app::manager::SoundManager>());
 }
 
 void BuildInit(engine::Scene&) {
@@ -123,4 +119,19 @@ void BuildInit(engine::Scene&) {
 const engine::SceneRegistration kInit("Init", 0, &BuildInit);
 
 }  // namespace
+
+const char* BuiltInTextTable() { return kTextTable; }
+
+void SetBuiltInSounds(app::manager::SoundManager& sound) {
+  sound._BgmCurve = core::AnimationCurve::Linear();
+  for (const char* clip : kBgmClips) sound._PoolBgm.push_back({engine::AudioClip::Get(clip), 1});
+  sound._PoolSe.resize(kSeRows);
+  for (const auto& [id, clip] : kSeClips) {
+    auto& row = sound._PoolSe[static_cast<std::size_t>(id)];
+    row.Clip = engine::AudioClip::Get(clip);
+    // The buttons' sounds overlap when tapped quickly.
+    row.Num = id == app::manager::SoundManager::Se::Decide || id == app::manager::SoundManager::Se::Cancel ? 2 : 1;
+  }
+}
+
 }  // namespace tessel::scenes

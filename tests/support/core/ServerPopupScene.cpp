@@ -1,0 +1,38 @@
+#include "tests/support/core/ServerPopupScene.h"
+
+#include "core/SceneObjectExtension.h"
+#include "core/net/ServerPopupTemplates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
+#include "tests/support/core/PopupScene.h"
+
+namespace tessel::test {
+
+void MakeServerPopups(engine::World& world) {
+  MakePopupManager();
+  MakeButtonSounds();
+  engine::Canvas* canvas = engine::UIBuilder::MakeCanvas("Canvas");
+  app::presenter::PlaceServerPopups(canvas->transform());
+  world.Step();
+}
+
+bool IsOpen(const core::ui::UIBase* popup) {
+  if (!popup || !popup->IsShow()) return false;
+  engine::Transform* root = popup->transform()->Find("Root");
+  return root && root->gameObject()->ActiveSelf();
+}
+
+engine::Button* ButtonOf(const core::ui::UIBase* popup, const std::string& name) {
+  engine::GameObject* found = core::SceneObjectExtension::FindObject(popup->gameObject(), name);
+  return found ? found->GetComponent<engine::Button>() : nullptr;
+}
+
+std::string LabelOf(const core::ui::UIBase* popup, const std::string& name) {
+  engine::GameObject* found = core::SceneObjectExtension::FindObject(popup->gameObject(), name);
+  auto* text = found ? found->GetComponent<engine::Text>() : nullptr;
+  return text ? text->GetText() : std::string();
+}
+
+}  // namespace tessel::test
