@@ -49,8 +49,8 @@ std::optional<std::string> HttpResponse::Header(std::string_view name) const {
   return found;
 }
 
-std::map<std::string, std::string> HttpResponse::UpperCaseHeaders() const {
-  std::map<std::string, std::string> out;
+HttpHeaderMap HttpResponse::UpperCaseHeaders() const {
+  HttpHeaderMap out;
   for (const auto& [key, value] : headers) {
     std::string upper = key;
     for (char& c : upper) c = Upper(c);

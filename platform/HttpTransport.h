@@ -18,6 +18,9 @@
 
 namespace platform {
 
+// Header values keyed by upper-cased name; the reply's headers as the game's clock reads them.
+using HttpHeaderMap = std::map<std::string, std::string, std::less<>>;
+
 enum class HttpMethod { Get, Post };
 
 struct HttpRequest {
@@ -57,7 +60,7 @@ struct HttpResponse {
   // The header's value, names compared without case; the last one wins when repeated.
   std::optional<std::string> Header(std::string_view name) const;
   // Every header keyed by its upper-cased name; the last one wins when repeated.
-  std::map<std::string, std::string> UpperCaseHeaders() const;
+  HttpHeaderMap UpperCaseHeaders() const;
 };
 
 using HttpRequestId = std::uint64_t;  // never 0

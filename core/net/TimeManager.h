@@ -7,9 +7,7 @@
 
 #include "core/Singleton.h"
 #include "platform/DateTime.h"
-
-#include <map>
-#include <string>
+#include "platform/HttpTransport.h"
 
 namespace tessel::app::network {
 
@@ -18,7 +16,7 @@ class TimeManager : public core::Singleton<TimeManager> {
 
  public:
   // Reply headers by upper-cased name.
-  using Headers = std::map<std::string, std::string, std::less<>>;
+  using Headers = platform::HttpHeaderMap;
 
   // Local date-time now on this clock: the anchor's date plus the seconds since the anchor.
   platform::DateTime NowDateTime() const;
