@@ -3,7 +3,7 @@
 #include "core/net/ServerPopupTemplates.h"
 
 #include "core/net/Connection.h"
-// #include "core/net/Error.h"
+#include "core/net/Error.h"
 #include "core/net/MessagePopup.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -19,7 +19,7 @@ namespace {
 
 using engine::GameObject;
 
-constexpr const char* kTemplates[] = {"Network/Connection", "Network/MessagePopup"};
+constexpr const char* kTemplates[] = {"Network/Connection", "Network/Error", "Network/MessagePopup"};
 
 // A popup's object: kept inactive until it is placed, with a hidden "Root" that fades.
 GameObject* PopupObject(const char* name) {
@@ -38,9 +38,9 @@ engine::Text* Label(GameObject* parent, const char* name) {
 }
 
 // A button with its caption label.
-engine::Button* CaptionedButton(const char* name, GameObject* parent, engine::Vector2 centre) {
+engine::Button* CaptionedButton(const char* name, GameObject* parent, engine::Vector2 centre, const char* caption = "") {
   engine::Button* button = engine::UIBuilder::MakeButton(name, parent->transform(), centre);
-  Label(button->gameObject(), "Text");
+  Label(button->gameObject(), "Text")->SetText(caption);
   return button;
 }
 
@@ -51,17 +51,15 @@ const engine::TemplateRegistration kConnection("Network/Connection", [] {
   return go;
 });
 
-#if 0
 const engine::TemplateRegistration kError("Network/Error", [] {
   GameObject* go = PopupObject("Error");
   auto* popup = go->AddComponent<Error>();
   popup->_TextMessage.Reset(Label(Root(go), "Message"));
-  CaptionedButton("ButtonDecide", Root(go), {340, 800})->gameObject()->GetComponentInChildren<engine::Text>()->SetText("Retry");
-  CaptionedButton("ButtonCancel", Root(go), {740, 800})->gameObject()->GetComponentInChildren<engine::Text>()->SetText("Menu");
+  CaptionedButton("ButtonDecide", Root(go), {340, 800}, "Retry");
+  CaptionedButton("ButtonCancel", Root(go), {740, 800}, "Menu");
   return go;
 });
 
-#endif
 const engine::TemplateRegistration kMessagePopup("Network/MessagePopup", [] {
   GameObject* go = PopupObject("MessagePopup");
   auto* popup = go->AddComponent<MessagePopup>();

@@ -4,6 +4,7 @@
 #include "core/UIManager.h"
 #include "core/net/ServerPopupTemplates.h"
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
 #include "scenes/ManagerTemplates.h"
 #include "tests/support/TempFolder.h"

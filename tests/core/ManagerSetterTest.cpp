@@ -98,6 +98,7 @@ class ManagerSetterTest : public SaveFixture {
 
 // Whatever exists beforehand is kept; each missing manager is created, in the setter's order.
 TEST_F(ManagerSetterTest, CreatesEachMissingManagerInOrder) {
+  engine::LogCapture log;
   struct Case {
     std::vector<std::string> existing;
     std::vector<std::string> created;
@@ -114,7 +115,11 @@ TEST_F(ManagerSetterTest, CreatesEachMissingManagerInOrder) {
     NewWorld();
     for (const std::string& name : c.existing) {
       for (const Manager& m : kManagers) {
-        if (m.name == name) m.add(*engine::GameObject::Create(std::string("Placed") + m.name));
+        if (m.name != name) continue;
+        engine::GameObject* placed = engine::GameObject::Create(std::string("Placed") + m.name);
+        placed->SetActive(false);
+        m.add(*placed);
+        placed->SetActive(true);
       }
     }
     journal.Clear();
@@ -126,6 +131,7 @@ TEST_F(ManagerSetterTest, CreatesEachMissingManagerInOrder) {
     EXPECT_EQ(engine::FindObjectsOfType<utility::TextData>().size(), 1u);
     EXPECT_EQ(engine::FindObjectsOfType<DataManager>().size(), 1u);
   }
+  EXPECT_FALSE(log.Contains("", engine::LogLevel::Error));
 }
 
 // The save manager has loaded when the sound manager's creation step reads the sound switches.

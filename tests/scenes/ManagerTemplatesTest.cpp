@@ -13,6 +13,7 @@
 #include "core/net/ServerPopupTemplates.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
 #include "publisher/DataManager.h"
 #include "tests/core/SaveFixture.h"
@@ -30,7 +31,7 @@ class ManagerTemplatesTest : public SaveFixture {
  protected:
   ManagerTemplatesTest()
       : alone_("StartedAlone", [](engine::Scene&) {
-          AddManagerSetter();
+          scenes::AddManagerSetter();
           app::presenter::PlaceServerPopups(engine::UIBuilder::MakeCanvas("Canvas")->transform());
         }) {}
 

@@ -3,7 +3,6 @@
 #include "core/net/MessagePopup.h"
 
 #include "core/PopupParam.h"
-#include "core/TextData.h"
 #include "core/UIManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -26,8 +25,7 @@ using app::presenter::MessagePopup;
 class MessagePopupTest : public WorldFixture {
  protected:
   MessagePopupTest() {
-    auto* text = engine::GameObject::Create("TextData")->AddComponent<utility::TextData>();
-    text->_Json = R"({"Text":{"Common_Ok":"OK","Common_Ok_jp":"OK","Yes":"Yes","Yes_jp":"Yes","No":"No","No_jp":"No"}})";
+    MakeTextTable({{"Common_Ok", "OK"}, {"Yes", "Yes"}, {"No", "No"}});
     MakeServerPopups(world());
     popup = PlacedPopup<MessagePopup>();
   }

@@ -1,12 +1,15 @@
 #include "tests/support/core/ServerPopupScene.h"
 
 #include "core/SceneObjectExtension.h"
+#include "core/TextData.h"
 #include "core/net/ServerPopupTemplates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 #include "tests/support/core/PopupScene.h"
+
+#include <nlohmann/json.hpp>
 
 namespace tessel::test {
 
@@ -16,6 +19,18 @@ void MakeServerPopups(engine::World& world) {
   engine::Canvas* canvas = engine::UIBuilder::MakeCanvas("Canvas");
   app::presenter::PlaceServerPopups(canvas->transform());
   world.Step();
+}
+
+void MakeTextTable(const std::vector<std::pair<std::string, std::string>>& texts) {
+  nlohmann::json table = nlohmann::json::object();
+  for (const auto& [key, text] : texts) {
+    table[key] = text;
+    table[key + "_jp"] = text;
+  }
+  engine::GameObject* go = engine::GameObject::Create("TextData");
+  go->SetActive(false);
+  go->AddComponent<utility::TextData>()->_Json = nlohmann::json{{"Text", table}}.dump();
+  go->SetActive(true);
 }
 
 bool IsOpen(const core::ui::UIBase* popup) {

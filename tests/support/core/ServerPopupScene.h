@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -23,6 +25,9 @@ P* PlacedPopup() {
 // The popup manager, the button sounds and the three popups under a canvas; the world is stepped once so
 // the popups have had their first frame.
 void MakeServerPopups(engine::World& world);
+
+// A text table holding `texts` (key to text), each under its bare key and its "_jp" twin.
+void MakeTextTable(const std::vector<std::pair<std::string, std::string>>& texts);
 
 // Whether the popup is open: "Root" shown and the popup counted as open.
 bool IsOpen(const core::ui::UIBase* popup);
