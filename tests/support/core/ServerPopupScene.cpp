@@ -2,6 +2,7 @@
 
 #include "core/SceneObjectExtension.h"
 #include "core/TextData.h"
+#include "core/UIManager.h"
 #include "core/net/ServerPopupTemplates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -13,11 +14,16 @@
 
 namespace tessel::test {
 
-void MakeServerPopups(engine::World& world) {
-  MakePopupManager();
+void MakeServerPopups(engine::World& world, bool keepAlive) {
+  app::manager::UIManager* popups = MakePopupManager();
   MakeButtonSounds();
   engine::Canvas* canvas = engine::UIBuilder::MakeCanvas("Canvas");
   app::presenter::PlaceServerPopups(canvas->transform());
+  if (keepAlive) {
+    engine::DontDestroyOnLoad(popups->gameObject());
+    engine::DontDestroyOnLoad(canvas->gameObject());
+    engine::DontDestroyOnLoad(engine::GameObject::Find("Sound"));
+  }
   world.Step();
 }
 

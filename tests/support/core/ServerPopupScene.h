@@ -23,8 +23,8 @@ P* PlacedPopup() {
 }
 
 // The popup manager, the button sounds and the three popups under a canvas; the world is stepped once so
-// the popups have had their first frame.
-void MakeServerPopups(engine::World& world);
+// the popups have had their first frame. With `keepAlive` they all survive scene loads.
+void MakeServerPopups(engine::World& world, bool keepAlive = false);
 
 // A text table holding `texts` (key to text), each under its bare key and its "_jp" twin.
 void MakeTextTable(const std::vector<std::pair<std::string, std::string>>& texts);
