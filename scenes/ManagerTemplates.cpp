@@ -11,6 +11,11 @@
 #include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "core/UIManager.h"
+#include "core/gacha/ManagerSetter.h"
+#include "core/net/Api.h"
+#include "core/net/ApiManager.h"
+#include "core/net/ConnectionManager.h"
+#include "core/net/TimeManager.h"
 #include "engine/Engine.h"
 #include "publisher/DataManager.h"
 #include "scenes/BuiltInMasterData.h"
@@ -65,6 +70,20 @@ const engine::TemplateRegistration kDataManager("Managers/DataManager", [] {
   return data->gameObject();
 });
 
+const engine::TemplateRegistration kApiManager("Managers/ApiManager", [] {
+  auto* api = ManagerObject<app::network::ApiManager>("ApiManager", true);
+  api->_Api.Reset(api->gameObject()->AddComponent<app::network::Api>());
+  return api->gameObject();
+});
+
+const engine::TemplateRegistration kConnectionManager("Managers/ConnectionManager", [] {
+  return ManagerObject<app::network::ConnectionManager>("ConnectionManager", true)->gameObject();
+});
+
+const engine::TemplateRegistration kTimeManager("Managers/TimeManager", [] {
+  return ManagerObject<app::network::TimeManager>("TimeManager", true)->gameObject();
+});
+
 }  // namespace
 
 void AddManagerSetter() {
@@ -76,6 +95,13 @@ void AddManagerSetter() {
   setter->_PrefabFadeManager.Reset(engine::Resources::Load("Managers/FadeManager"));
   setter->_PrefabSceneManager.Reset(engine::Resources::Load("Managers/SceneManager"));
   setter->_PrefabDataStageManager.Reset(engine::Resources::Load("Managers/DataManager"));
+}
+
+void AddGachaManagerSetter() {
+  auto* setter = GameObject::Create("GachaManagerSetter")->AddComponent<app::gacha::ManagerSetter>();
+  setter->_PrefabApiManager.Reset(engine::Resources::Load("Managers/ApiManager"));
+  setter->_PrefabConnectionManager.Reset(engine::Resources::Load("Managers/ConnectionManager"));
+  setter->_PrefabTimeManager.Reset(engine::Resources::Load("Managers/TimeManager"));
 }
 
 }  // namespace tessel::scenes

@@ -7,5 +7,8 @@ namespace tessel::scenes {
 // An object "ManagerSetter" with the framework's manager setter, all seven templates set. Call it first in
 // a scene builder; the setter wakes before the scene's other components anyway.
 void AddManagerSetter();
+// An object "GachaManagerSetter" with the game-server client's setter (API, connection and clock managers);
+// a server scene carries it after the framework's setter.
+void AddGachaManagerSetter();
 
 }  // namespace tessel::scenes

@@ -9,7 +9,11 @@
 #include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "core/UIManager.h"
+#include "core/net/ApiManager.h"
+#include "core/net/Connection.h"
+#include "core/net/ConnectionManager.h"
 #include "core/net/MessagePopup.h"
+#include "core/net/TimeManager.h"
 #include "core/net/ServerPopupTemplates.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
@@ -83,6 +87,26 @@ TEST_F(ManagerTemplatesTest, ASecondStartCreatesNothing) {
   EXPECT_EQ(Count<app::manager::SceneManager>(), 1u);
   EXPECT_EQ(Count<utility::TextData>(), 1u);
   EXPECT_EQ(Count<app::manager::DataManager>(), 1u);
+}
+
+// A server scene started on its own also gets the API, connection and clock managers, and its sequence
+// shows the scene's connecting popup.
+TEST_F(ManagerTemplatesTest, AServerSceneStartedAloneGetsTheServerManagers) {
+  const engine::ScopedScene server("ServerStartedAlone", [](engine::Scene&) {
+    scenes::AddManagerSetter();
+    scenes::AddGachaManagerSetter();
+    app::presenter::PlaceServerPopups(engine::UIBuilder::MakeCanvas("Canvas")->transform());
+  });
+  NewWorld();
+  engine::SceneManager::LoadScene("ServerStartedAlone");
+  world_->StepFrames(2);
+  EXPECT_EQ(Count<app::network::ApiManager>(), 1u);
+  EXPECT_EQ(Count<app::network::ConnectionManager>(), 1u);
+  EXPECT_EQ(Count<app::network::TimeManager>(), 1u);
+  EXPECT_EQ(Count<SaveManager>(), 1u);
+  ASSERT_NE(app::network::ApiManager::Instance()->_Api.Get(), nullptr);
+  app::network::ConnectionManager::Instance()->BeginConnect();
+  EXPECT_TRUE(IsOpen(engine::FindObjectOfType<app::presenter::Connection>()));
 }
 
 }  // namespace
