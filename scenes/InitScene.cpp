@@ -1,21 +1,26 @@
-// The boot scene. The game's managers join it as they are built; they wake in the engine's order, which is
-// the order they are placed here.
+// The boot scene: the game's managers, which wake in the engine's order (the order they are placed here),
+// and the boot controller Init, which sets up the SDKs and routes on its first frame.
 
 #include "core/DontDestroy.h"
 #include "core/FadeManager.h"
 #include "core/Resolution.h"
 #include "core/SaveManager.h"
+#include "core/SceneManager.h"
 #include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "core/TimeScaler.h"
 #include "core/UIManager.h"
 #include "core/native/LocalNotificationController.h"
+#include "core/net/Api.h"
+#include "core/net/ApiManager.h"
+#include "core/net/ConnectionManager.h"
+#include "core/net/TimeManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "publisher/DataManager.h"
 #include "scenes/BuiltInMasterData.h"
 #include "scenes/BuiltInTables.h"
-#include "scenes/PublisherBoot.h"
+#include "screens/Init.h"
 
 #include <string>
 
@@ -84,12 +89,10 @@ void AddSoundManager() {
 }
 
 void BuildInit(engine::Scene&) {
+  // The framework's managers, in the order they must wake: save, sound, popup, text, fade, scene, data.
   // The save manager wakes first: every later manager reads the save data as it wakes.
   engine::GameObject::Create("SaveManager")->AddComponent<app::manager::SaveManager>();
   AddSoundManager();
-
-  // The master data; its first-frame step runs before the boot step's init(), whose table choice stands.
-  SetBuiltInMasterData(*engine::GameObject::Create("DataManager")->AddComponent<app::manager::DataManager>());
 
   // Popups subscribe to the popup manager as they wake, so it comes before any scene's popups.
   engine::GameObject* popups = engine::GameObject::Create("UIManager");
@@ -103,6 +106,24 @@ void BuildInit(engine::Scene&) {
   // The fader keeps itself alive across loads.
   engine::GameObject::Create("FadeManager")->AddComponent<core::FadeManager>();
 
+  engine::GameObject* scenes = engine::GameObject::Create("SceneManager");
+  scenes->AddComponent<app::manager::SceneManager>();
+  scenes->AddComponent<utility::DontDestroy>();
+
+  // The master data; its first-frame step runs before the boot step's init(), whose table choice stands.
+  SetBuiltInMasterData(*engine::GameObject::Create("DataManager")->AddComponent<app::manager::DataManager>());
+
+  // The server-side managers, in the order they must wake: server, connection, clock.
+  engine::GameObject* server = engine::GameObject::Create("ApiManager");
+  server->AddComponent<app::network::ApiManager>()->_Api.Reset(server->AddComponent<app::network::Api>());
+  server->AddComponent<utility::DontDestroy>();
+  engine::GameObject* connection = engine::GameObject::Create("ConnectionManager");
+  connection->AddComponent<app::network::ConnectionManager>();
+  connection->AddComponent<utility::DontDestroy>();
+  engine::GameObject* clock = engine::GameObject::Create("TimeManager");
+  clock->AddComponent<app::network::TimeManager>();
+  clock->AddComponent<utility::DontDestroy>();
+
   // The boot scene's own pause keeper; it goes with the scene, as every scene's does.
   engine::GameObject::Create("TimeScaler")->AddComponent<utility::TimeScaler>();
 
@@ -112,8 +133,9 @@ void BuildInit(engine::Scene&) {
   notification->AddComponent<utility::LocalNotificationController>();
   notification->AddComponent<utility::DontDestroy>();
 
-  // Starts analytics on the first frame; the publisher's managers make their own kept objects.
-  engine::GameObject::Create("PublisherBoot")->AddComponent<PublisherBoot>();
+  // Last, so that every manager has woken and started before it sets up the SDKs and routes; the
+  // publisher's managers make their own kept objects.
+  engine::GameObject::Create("Init")->AddComponent<app::scene::Init>();
 }
 
 const engine::SceneRegistration kInit("Init", 0, &BuildInit);

@@ -48,10 +48,11 @@ TEST_F(InitSceneTest, WritesThePairOnAFirstLaunchAndLoadsItOnTheNext) {
   world_->Step();
   engine::Trace::SetSink(nullptr);
   EXPECT_EQ(SaveManager::Instance()->Game().Coin, 808);
-  // Each launch's first frame saves twice more: the shop records, then the released stages.
+  // Each launch's first frame saves twice more: the shop records, then the released stages; the first
+  // launch saves its first-launch mark too.
   EXPECT_EQ(trace, (std::vector<std::string>{"write bytes=1024", "load ok", "write bytes=65536", "write bytes=65536",
-                                             "write bytes=65536", "load ok", "write bytes=65536",
-                                             "write bytes=65536"}));
+                                             "write bytes=65536", "write bytes=65536", "load ok",
+                                             "write bytes=65536", "write bytes=65536"}));
 }
 
 // The boot scene wakes the save manager before the sound manager, so the saved switches apply.

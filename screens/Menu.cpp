@@ -1,0 +1,7 @@
+#include "screens/Menu.h"
+
+namespace tessel::app::scene {
+
+TESSEL_REGISTER(Menu)
+
+}  // namespace tessel::app::scene
