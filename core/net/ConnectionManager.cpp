@@ -71,18 +71,28 @@ void ConnectionManager::Handle(const ApiResult& result, const rx::Observable<Api
     caller->OnCompleted();
     return;
   }
+  // The popup's callbacks may outlive this manager (a popup kept across loads).
+  engine::Ref<ConnectionManager> self(this);
+  auto toMenu = [self] {
+    if (self) self->ToMenu();
+  };
   auto param = std::make_shared<core::PopupParam>();
   if (result.Status == Status::Maintenance) {
     param->SetParam(presenter::MessagePopup::GetParamOne(utility::TextData::Get("Error4"), MaintenanceMessage(result)));
-    param->SetClose([this] { ToMenu(); });
+    param->SetClose(toMenu);
     ShowPopup("MessagePopup", param);
     return;
   }
   param->SetParam(result);
-  param->SetDecide([this, stream, caller] {
-    rx::NextFrame().Subscribe([this, stream, caller] { Run(stream, caller); }).AddTo(this);
+  param->SetDecide([self, stream, caller] {
+    if (!self) return;
+    rx::NextFrame()
+        .Subscribe([self, stream, caller] {
+          if (self) self->Run(stream, caller);
+        })
+        .AddTo(self.Get());
   });
-  param->SetCancel([this] { ToMenu(); });
+  param->SetCancel(toMenu);
   ShowPopup("Error", param);
 }
 

@@ -88,8 +88,9 @@ void MessagePopup::Press(bool right) {
   std::shared_ptr<PopupParam> param = _Param;
   const auto& callback = right ? param->Callback1 : param->Callback0;
   if (callback) callback();
-  if (!param->IsContinue) {
-    if (_Param == param) _Param = nullptr;
+  // A callback that showed this popup again with a record of its own leaves that message up.
+  if (!param->IsContinue && _Param == param) {
+    _Param = nullptr;
     Close();
   }
   if (core::SoundSystem* sound = core::SoundSystem::Instance()) {

@@ -9,7 +9,8 @@
 // On each opening it shows the title
 // and the message as given and the buttons of the layout, captioned from the text table. A button press
 // (at most one per 0.1 s of real time, none while no record is held) runs the button's callback, then,
-// unless IsContinue, forgets the record and closes, then plays the decide sound. The popup's own param
+// unless IsContinue, forgets the record and closes, then plays the decide sound. A callback that shows
+// this popup again with a new record keeps it open with that record. The popup's own param
 // (core::PopupParam) is kept, so its close callback still runs after the close fade.
 
 #include "core/UIBase.h"

@@ -264,6 +264,20 @@ TEST_F(ConnectionManagerTest, MaintenanceShowsTheMessageThenLeavesForTheMenu) {
   EXPECT_FALSE(completed);
 }
 
+// A manager destroyed while its error popup is up leaves buttons that do nothing.
+TEST_F(ConnectionManagerTest, TheErrorPopupOutlivingItsManagerDoesNothing) {
+  connection->BeginConnect();
+  transport->Enqueue(HttpResponse::Reply(500, ""));
+  Start(api->LoginBonusList());
+  world().StepFrames(2);
+  engine::Destroy(connection);
+  PastFade();
+  ASSERT_TRUE(ButtonOf(error, "ButtonDecide")->Press());
+  world().StepFrames(3);
+  EXPECT_EQ(transport->Sent().size(), 1u);
+  EXPECT_FALSE(AtMenu());
+}
+
 // The request belongs to the manager: disposing the caller's subscription neither cancels it nor its popup.
 TEST_F(ConnectionManagerTest, DisposingTheCallersSubscriptionCancelsNothing) {
   connection->BeginConnect();

@@ -126,6 +126,19 @@ TEST_F(MessagePopupTest, TheTwoButtonLayoutRunsEachSidesCallback) {
   EXPECT_EQ(ran, (std::vector<std::string>{"0", "1"}));
 }
 
+// A callback that shows the next message in this popup leaves that message up.
+TEST_F(MessagePopupTest, ACallbackThatShowsTheNextMessageKeepsIt) {
+  auto first = MessagePopup::GetParamOne("Step 1", "First");
+  auto second = MessagePopup::GetParamOne("Step 2", "Second");
+  first->Callback0 = [&] { Show(second); };
+  Show(first);
+  Click("ButtonCenter");
+  world().StepFrames(30);
+  EXPECT_TRUE(IsOpen(popup));
+  EXPECT_EQ(popup->Param(), second.get());
+  EXPECT_EQ(LabelOf(popup, "Title"), "Step 2");
+}
+
 // With IsContinue the popup stays open, and every click 0.1 s after the last one runs the callback again.
 TEST_F(MessagePopupTest, IsContinueKeepsItOpen) {
   int presses = 0;
