@@ -9,8 +9,11 @@ JOBS       ?= $(shell nproc)
 ASAN_CXX   ?= clang++-14
 ASAN_CC    ?= clang-14
 CMAKE_FLAGS = -G Ninja -DTESSEL_WERROR=ON
+# The sanitizer build also builds the fuzz targets when clang is there; `make test` runs each for a few seconds.
+FUZZ       ?= $(if $(shell command -v $(ASAN_CXX) 2>/dev/null),ON,OFF)
+FUZZ_SECONDS ?= 5
 
-.PHONY: deps configure build build-asan play test test-plain test-asan bench clean
+.PHONY: deps configure build build-asan play test test-plain test-asan test-fuzz bench clean
 
 deps:
 	@scripts/setup-deps
@@ -23,7 +26,7 @@ build: configure
 
 build-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER=$(ASAN_CXX) -DCMAKE_C_COMPILER=$(ASAN_CC) \
-		-DCMAKE_BUILD_TYPE=Debug -DTESSEL_SANITIZE=ON \
+		-DCMAKE_BUILD_TYPE=Debug -DTESSEL_SANITIZE=ON -DTESSEL_FUZZ=$(FUZZ) \
 		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
@@ -40,7 +43,16 @@ test-asan: build-asan
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-test: test-plain test-asan
+# New inputs go to a corpus folder in the build tree; fuzz/corpus holds the seeds.
+test-fuzz: build-asan
+	@if [ -x $(ASAN_BUILD)/fuzz/tessel_api_fuzz ]; then \
+		mkdir -p $(ASAN_BUILD)/fuzz/corpus-api && \
+		{ $(ASAN_BUILD)/fuzz/tessel_api_fuzz -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/api.dict $(ASAN_BUILD)/fuzz/corpus-api fuzz/corpus \
+			>$(ASAN_BUILD)/fuzz/api.log 2>&1 || { tail -n 40 $(ASAN_BUILD)/fuzz/api.log; exit 1; }; } && \
+		tail -n 1 $(ASAN_BUILD)/fuzz/api.log; \
+	else echo "test-fuzz: no fuzz target (needs $(ASAN_CXX)); skipped"; fi
+
+test: test-plain test-asan test-fuzz
 
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTESSEL_BENCH=ON >/dev/null

@@ -54,6 +54,14 @@ void Answer(const Api::Callback& cb, const ApiResult& result) {
   if (cb) cb(result);
 }
 
+// A reply whose body is read: anything that arrived with a status below 400. Error statuses, like transport
+// failures, touch neither the body nor the clock.
+bool IsReply(const platform::HttpResponse& response) { return response.IsCompleted() && response.status < 400; }
+
+ApiResult FailureResult(const platform::HttpResponse& failure) {
+  return ApiResult(failure.outcome == platform::HttpOutcome::TimedOut ? Status::Timeout : Status::ErrorUnknown);
+}
+
 // One request in flight: answered once, by the reply or by the game-time time-out, whichever comes first.
 struct InFlight {
   bool answered = false;
@@ -144,7 +152,7 @@ void Api::Send(platform::HttpRequest request, Callback cb) {
     flight->timer.Dispose();
     TraceHttp("reply", request,
               response.IsCompleted() ? "status=" + std::to_string(response.status) : std::string("failed"));
-    if (response.IsCompleted() && response.status < 400) {
+    if (IsReply(response)) {
       Parse(response, cb);
     } else {
       Error(response, cb);
@@ -191,15 +199,10 @@ ApiResult Api::CheckError(const CommonData& data) {
   return ApiResult(Status::OK);
 }
 
-void Api::Error(const platform::HttpResponse& failure, const Callback& cb) {
-  Answer(cb, ApiResult(failure.outcome == platform::HttpOutcome::TimedOut ? Status::Timeout : Status::ErrorUnknown));
-}
+void Api::Error(const platform::HttpResponse& failure, const Callback& cb) { Answer(cb, FailureResult(failure)); }
 
 ApiResult Api::Classify(const platform::HttpResponse& response) {
-  if (!response.IsCompleted() || response.status >= 400) {
-    return ApiResult(response.outcome == platform::HttpOutcome::TimedOut ? Status::Timeout : Status::ErrorUnknown);
-  }
-  return ClassifyBody(response.body);
+  return IsReply(response) ? ClassifyBody(response.body) : FailureResult(response);
 }
 
 ApiResult Api::ClassifyBody(const std::string& body) {
