@@ -23,6 +23,12 @@ void AddLevel(DataStage& table, StageLevel level, int count) {
   }
 }
 
+void AddFullTable(DataStage& table) {
+  for (StageLevel level : {StageLevel::EASY, StageLevel::NORMAL, StageLevel::HARD, StageLevel::NIGHTMARE}) {
+    AddLevel(table, level, kStagesPerLevel);
+  }
+}
+
 DataShop::Data Skin(DataShop::Type type, const std::string& name, int price) {
   const std::string base = "Skin/" + name + "/";
   DataShop::Data skin{.Type = type,
@@ -42,9 +48,7 @@ void SetBuiltInMasterData(app::manager::DataManager& manager) {
   AddLevel(manager._DataStageLittle, StageLevel::EASY, kStagesInShortTable);
 
   manager._DataStageAll.Name = "DataStageAll";
-  for (StageLevel level : {StageLevel::EASY, StageLevel::NORMAL, StageLevel::HARD, StageLevel::NIGHTMARE}) {
-    AddLevel(manager._DataStageAll, level, kStagesPerLevel);
-  }
+  AddFullTable(manager._DataStageAll);
 
   manager._DataShop.Name = "DataShop";
   manager._DataShop.Order = {
@@ -55,6 +59,16 @@ void SetBuiltInMasterData(app::manager::DataManager& manager) {
 
   manager._DataRoulette.Name = "DataRoulette";
   for (int coin : {10, 50, 20, 100, 10, 30, 20, 300}) manager._DataRoulette.Order.push_back({.Coin = coin});
+}
+
+std::vector<int> BuiltInStageNumbers(StageLevel level, int count) {
+  DataStage table;
+  AddFullTable(table);
+  std::vector<int> numbers;
+  for (const DataStage::OrderData& row : table.Order) {
+    if (row.Level == level && static_cast<int>(numbers.size()) < count) numbers.push_back(row.StageNo);
+  }
+  return numbers;
 }
 
 }  // namespace tessel::scenes

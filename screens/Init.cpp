@@ -63,7 +63,7 @@ void Init::EnterGame() {
   if (!save->Config().IsOpning && !first) {
     // Nothing to hand out: the player goes home rather than being held on the boot screen, and the mark
     // stays unset so that a later table with an EASY row still gives the first stage.
-    engine::Log::Error("Init: the stage table has no EASY row; going home");
+    engine::Log::Error("Init: no stage table with an EASY row; going home");
   }
   if (!first) {
     MarlowUtilsTools::ToTopFlg = 1;

@@ -280,9 +280,13 @@ void Player::Ride() {
   engine::Vector2 v = _Rigid->Velocity();
   if (!_StateSetVelocity) v.x -= _RideAddedX;
   const engine::Vector2 w = _RideBody->Velocity();
-  const float vy = (v.y * w.y >= 0 && std::abs(v.y) < std::abs(w.y)) ? w.y : v.y;
-  _Rigid->SetVelocity({v.x + w.x, vy});
+  _Rigid->SetVelocity(RideVelocity(v, w));
   _RideAddedX = w.x;
+}
+
+engine::Vector2 Player::RideVelocity(engine::Vector2 v, engine::Vector2 w) {
+  const float vy = (v.y * w.y >= 0 && std::abs(v.y) < std::abs(w.y)) ? w.y : v.y;
+  return {v.x + w.x, vy};
 }
 
 // ---- move --------------------------------------------------------------------------------------------
@@ -673,6 +677,20 @@ void Player::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_PrefabEffectDead", _PrefabEffectDead);
 }
 
-TESSEL_REGISTER(Player)
+// The entries the scenes bind to their controls and events.
+TESSEL_REGISTER(Player, {
+  c.Method("OnTapLeft", &Player::OnTapLeft);
+  c.Method("OnTapRight", &Player::OnTapRight);
+  c.Method("OnTapJump", &Player::OnTapJump);
+  c.Method("OnTapJumpOff", &Player::OnTapJumpOff);
+  c.Method("SetActionDead", &Player::SetActionDead);
+  c.Method("SetInvincible", &Player::SetInvincible);
+  c.Method("Revive", &Player::Revive);
+  c.Method("Flip", &Player::Flip);
+  c.Method("StartMachineAction", &Player::StartMachineAction);
+  c.Method("GetoffMachine", &Player::GetoffMachine);
+  c.Method("StartDisableAction", &Player::StartDisableAction);
+  c.Method("StartGhostAction", &Player::StartGhostAction);
+})
 
 }  // namespace tessel::app::action::player

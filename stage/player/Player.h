@@ -7,6 +7,7 @@
 // kill it; "Hide" triggers hide it behind their sprite; a vehicle's velocity carries it. The special states
 // (machine ride, warp, pipe warp, disable, ghost restart) are short scripted sequences that end in Move.
 // The worn skin's sprites are cached for the whole run and refreshed only when the worn skin changes.
+// The entries that scenes bind to their controls and events are callable by name.
 
 #include "engine/Engine.h"
 #include "engine/physics/Collision2D.h"
@@ -112,6 +113,9 @@ class Player : public engine::MonoBehaviour {
   // A contact with ground, a gimmick or a vehicle; a contact from above.
   static bool CheckTag(const engine::Collision2D& collision);
   static bool CheckDir(const engine::Collision2D& collision);
+  // The velocity of a player moving at `v` on a vehicle moving at `w`: the vehicle's x is added; its y is
+  // taken when both do not go opposite ways and the vehicle's is the faster, else the player keeps its own.
+  static engine::Vector2 RideVelocity(engine::Vector2 v, engine::Vector2 w);
 
   // State read by stage content and tests.
   bool IsGrounded() const { return _IsGrounded; }

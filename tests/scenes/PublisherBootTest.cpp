@@ -15,8 +15,6 @@
 namespace {
 
 TEST(PublisherBootTest, TheBootSceneStartsThePublisherServices) {
-  // Where the boot routes a first launch.
-  const engine::ScopedScene firstStage("Stage101", [](engine::Scene&) {});
   tessel::test::TempFolder folder;
   engine::Config::Set(engine::Config::kDataDir, folder.Path().string());
   {

@@ -2,13 +2,16 @@
 // 0.02 s physics steps and the default gravity: walking, jumping, contacts, hiding, riding, the clear,
 // deaths and the revive.
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/Time.h"
+#include "engine/UIEvent.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "publisher/ChallengeDataManager.h"
 #include "engine/render/Camera.h"
 #include "stage/CameraFollow.h"
+#include "stage/Stage.h"
 #include "stage/player/Player.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/support/stage/StageProbes.h"
@@ -52,6 +55,35 @@ class PlayerTest : public tessel::test::WorldFixture {
     engine::BoxCollider2D* zone = MakeStageBox(tag, position, size, true);
     zone->gameObject()->SetTag(tag);
     return zone;
+  }
+
+  // A main camera with a follow camera that does not move.
+  tessel::app::action::CameraFollow* StaticCamera() {
+    engine::GameObject* view = engine::GameObject::Create("Main Camera");
+    view->SetTag("MainCamera");
+    view->AddComponent<engine::Camera>();
+    auto* follow = view->AddComponent<tessel::app::action::CameraFollow>();
+    follow->_Mode = tessel::app::action::CameraFollow::Mode::Static;
+    return follow;
+  }
+  // The character's picture on a child object, as the scenes hold it; before the first frame.
+  engine::SpriteRenderer* ChildSprite() {
+    auto* art = engine::GameObject::Create("Art", body->transform())->AddComponent<engine::SpriteRenderer>();
+    player->_SpriteRenderer = art;
+    return art;
+  }
+  static void UseSkin() {
+    Player::SkinCache& skin = Player::Skin();
+    skin._IdleSprite = engine::Sprite::Get("idle");
+    skin._DeadSprite = engine::Sprite::Get("dead");
+    skin._JumpSprite = engine::Sprite::Get("jump");
+    skin._RunSprite = {engine::Sprite::Get("run0"), engine::Sprite::Get("run1")};
+  }
+  void HoldRight(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      player->OnTapRight();
+      world().Step();
+    }
   }
 
   engine::BoxCollider2D* ground = nullptr;
@@ -166,9 +198,11 @@ TEST_F(PlayerTest, TheJumpsHeightAndLengthAreThoseOfTheForceOverOneStep) {
   const float v0 = Player::JumpPower * 0.02f / 2.0f;
   const float g = 9.81f * 3;
   EXPECT_NEAR(jump.height, v0 * v0 / (2 * g), 0.08f);
-  EXPECT_NEAR(jump.height, 1.05f, 0.05f);
-  EXPECT_NEAR(jump.length, 2.45f, 0.15f);
-  EXPECT_NEAR(jump.frames, 33, 3);
+  // Pinned for 0.02 s steps under 1/60 s frames: a change of the step, the force mode or the order of the
+  // player's work within a frame moves these.
+  EXPECT_NEAR(jump.height, 1.011f, 0.002f);
+  EXPECT_NEAR(jump.length, 2.38f, 0.005f);
+  EXPECT_EQ(jump.frames, 33);
 }
 
 TEST_F(PlayerTest, AJumpAskedInTheAirIsTakenOnLandingUnlessReleased) {
@@ -547,6 +581,302 @@ TEST_F(PlayerTest, AMushroomGrowsThePlayerToTwiceInHalfASecond) {
   player->OnTapRight();
   world().Step();
   EXPECT_FLOAT_EQ(body->Velocity().x, Player::Speed) << "back in Move";
+}
+
+// ---- the order of one step's contacts --------------------------------------------------------------------
+
+TEST_F(PlayerTest, LandingInADeadZoneGroundsAndKillsInOneStepAndTheAskedJumpWaitsForTheRevive) {
+  UseSkin();
+  // The zone's top is the ground's: the step that lands is the step that enters it.
+  Zone("Dead", {0, -0.495f}, {20, 1.01f});
+  body->SetPosition({0, 3});
+  world().StepFrames(2);
+  player->OnTapJump();
+  int groundedFrame = -1, deadFrame = -1, deaths = 0;
+  player->OnDead().Subscribe([&](rx::Unit) { ++deaths; }).AddTo(player);
+  for (int i = 0; i < 90; ++i) {
+    world().Step();
+    if (groundedFrame < 0 && player->IsGrounded()) groundedFrame = i;
+    if (deadFrame < 0 && player->IsDead()) deadFrame = i;
+    EXPECT_LE(body->Velocity().y, 0.5f) << "no jump while dead, frame " << i;
+  }
+  ASSERT_GE(deadFrame, 0);
+  EXPECT_EQ(groundedFrame, deadFrame);
+  EXPECT_EQ(deaths, 1);
+  EXPECT_TRUE(player->IsGrounded()) << "the ground still holds the dead body";
+  EXPECT_EQ(sprite->GetSprite(), Player::Skin()._DeadSprite) << "the watchers skip a dead player";
+  EXPECT_TRUE(player->IsJump()) << "the request is kept";
+
+  player->Revive();
+  bool jumped = false;
+  for (int i = 0; i < 10; ++i) {
+    world().Step();
+    jumped = jumped || body->Velocity().y > 1;
+  }
+  EXPECT_TRUE(jumped) << "the next Move state takes the kept request";
+}
+
+TEST_F(PlayerTest, LeavingAnyCollisionUngroundsUntilTheNextStepsContactWithTheGround) {
+  Settle();
+  MakeStageBox("Crate", {2, 0.5f}, {1, 1});
+  HoldRight(30);  // pressed against the crate's side
+  world().StepFrames(3);
+  ASSERT_TRUE(player->IsGrounded());
+  ASSERT_NEAR(X(), 1, 0.05f);
+  // The crate goes: its contact with the player ends at once.
+  engine::GameObject::Find("Crate")->SetActive(false);
+  EXPECT_FALSE(player->IsGrounded());
+  world().StepFrames(2);
+  EXPECT_TRUE(player->IsGrounded());
+}
+
+// ---- the ride's rule ---------------------------------------------------------------------------------------
+
+TEST(PlayerRide, TheVehicleAddsItsXAndLendsItsYOnlyWhenFasterTheSameWay) {
+  struct Case {
+    const char* name;
+    engine::Vector2 v, w, expected;
+  };
+  const Case cases[] = {
+      {"standing on a rising vehicle", {0, 0}, {2, 3}, {2, 3}},
+      {"slower down than a sinking vehicle", {1, -1}, {2, -3}, {3, -3}},
+      {"jumping faster than the vehicle rises", {0, 5}, {0, 3}, {0, 5}},
+      {"falling onto a rising vehicle", {0, -1}, {0, 2}, {0, -1}},
+      {"a still player takes a sinking vehicle's speed", {0, 0}, {0, -2}, {0, -2}},
+      {"a level vehicle leaves the vertical speed", {1, 2}, {-1, 0}, {0, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::Vector2 r = Player::RideVelocity(c.v, c.w);
+    EXPECT_FLOAT_EQ(r.x, c.expected.x);
+    EXPECT_FLOAT_EQ(r.y, c.expected.y);
+  }
+}
+
+TEST_F(PlayerTest, ARisingVehicleLiftsThePlayerAtItsOwnSpeed) {
+  ground->gameObject()->SetActive(false);
+  engine::BoxCollider2D* lift = MakeStageBox("Lift", {0, -0.5f}, {6, 1});
+  lift->gameObject()->SetTag("Vehicle");
+  auto* liftBody = lift->gameObject()->AddComponent<engine::Rigidbody2D>();
+  liftBody->SetBodyType(engine::RigidbodyType2D::Kinematic);
+  Settle();
+  liftBody->SetVelocity({0, 2});
+  world().StepFrames(30);
+  EXPECT_NEAR(body->Velocity().y, 2, 1e-3f);
+  EXPECT_NEAR(Y() - liftBody->Position().y, 1, 0.05f) << "stays on top";
+  EXPECT_TRUE(player->IsGrounded());
+}
+
+// ---- the death pulse -----------------------------------------------------------------------------------
+
+TEST_F(PlayerTest, TheDeathPulsesThePictureUntilTheReviveStopsItWhereItStands) {
+  engine::Transform* art = ChildSprite()->transform();
+  Settle();
+  player->SetActionDead();
+  float highest = 0, tallest = 0;
+  for (int i = 0; i < 84; ++i) {  // two rounds of 0.7 s
+    world().Step();
+    highest = std::max(highest, art->LocalPosition().y);
+    tallest = std::max(tallest, art->LocalScale().y);
+  }
+  EXPECT_NEAR(tallest, 1.1f, 0.005f);
+  EXPECT_NEAR(highest, 0.08f, 0.003f);
+  EXPECT_NEAR(art->LocalScale().y, 1, 0.01f) << "each round ends where it began";
+  EXPECT_NEAR(art->LocalPosition().y, 0, 0.003f) << "the relative moves do not drift";
+
+  world().StepSeconds(0.1);
+  const engine::Vector3 scale = art->LocalScale(), offset = art->LocalPosition();
+  ASSERT_GT(scale.y, 1.01f);
+  player->Revive();
+  world().StepSeconds(1);
+  EXPECT_EQ(art->LocalScale(), scale);
+  EXPECT_EQ(art->LocalPosition(), offset);
+}
+
+// ---- particles -------------------------------------------------------------------------------------------
+
+TEST_F(PlayerTest, AParticleOfADeadSystemKillsAndAfterTheGoalOnlyMarksTheCamera) {
+  tessel::app::action::CameraFollow* follow = StaticCamera();
+  Settle();
+  auto* spray = engine::GameObject::Create("Spray")->AddComponent<engine::ParticleSystem>();
+  spray->Collision().enabled = true;
+  spray->SendCollision(*body->gameObject());
+  EXPECT_FALSE(player->IsDead()) << "a system not tagged \"Dead\"";
+  EXPECT_FALSE(follow->IsDead());
+
+  spray->gameObject()->SetTag("Dead");
+  spray->SendCollision(*body->gameObject());
+  EXPECT_TRUE(player->IsDead());
+  EXPECT_TRUE(follow->IsDead());
+
+  player->Revive();
+  follow->SetIsDead(false);
+  player->InitClear();
+  spray->SendCollision(*body->gameObject());
+  EXPECT_FALSE(player->IsDead());
+  EXPECT_TRUE(follow->IsDead()) << "the refused death still marks the camera";
+}
+
+// ---- the special entries -------------------------------------------------------------------------------
+
+TEST_F(PlayerTest, RidingAMachineLocksTheStageControlsUntilGettingOff) {
+  // A bare controller outside a stage scene: it reports what it misses and holds the lock all the same.
+  ExpectError("Stage: ");
+  engine::GameObject* root = engine::GameObject::Create("Stage");
+  root->SetTag("Stage");
+  auto* stage = root->AddComponent<tessel::app::scene::Stage>();
+  Settle();
+  Zone("Machine", {0, 0.5f});
+  world().StepFrames(3);
+  ASSERT_TRUE(player->IsRiding());
+  EXPECT_TRUE(stage->IsDisableControl());
+  player->GetoffMachine();
+  EXPECT_FALSE(stage->IsDisableControl());
+}
+
+TEST_F(PlayerTest, AMachineStartedByTheSceneWalksWithoutTurningOrChangingThePicture) {
+  UseSkin();
+  Settle();
+  HoldRight(10);
+  ASSERT_TRUE(player->IsRunAnimating());
+  player->StartMachineAction();
+  EXPECT_TRUE(player->IsRiding());
+  EXPECT_FALSE(player->IsRunAnimating());
+  const engine::Sprite* shown = sprite->GetSprite();
+  for (int i = 0; i < 30; ++i) {
+    player->OnTapLeft();
+    world().Step();
+    EXPECT_EQ(sprite->GetSprite(), shown);
+  }
+  EXPECT_FLOAT_EQ(body->Velocity().x, -Player::Speed);
+  EXPECT_TRUE(player->IsFacingRight());
+  EXPECT_FALSE(sprite->FlipX());
+
+  // No machine to crash: the death hides the player and stops its body.
+  player->SetActionDead();
+  EXPECT_FALSE(sprite->Enabled());
+  EXPECT_EQ(body->BodyType(), engine::RigidbodyType2D::Static);
+}
+
+TEST_F(PlayerTest, DisablingStopsThePlayerUntilAWarpBringsItBack) {
+  Settle();
+  player->OnTapLeft();
+  world().Step();
+  ASSERT_TRUE(sprite->FlipX());
+  player->StartDisableAction();
+  EXPECT_EQ(body->BodyType(), engine::RigidbodyType2D::Static);
+  EXPECT_FALSE(sprite->FlipX());
+  const float x = X();
+  HoldRight(20);
+  EXPECT_FLOAT_EQ(X(), x) << "input no longer moves it";
+
+  engine::GameObject* target = engine::GameObject::Create("Target");
+  target->transform()->SetPosition({x + 3, 0.5f, 0});
+  player->SetWarp(target->transform());
+  world().StepSeconds(0.3);
+  EXPECT_EQ(body->BodyType(), engine::RigidbodyType2D::Dynamic);
+  const float there = X();
+  HoldRight(10);
+  EXPECT_GT(X(), there + 0.5f) << "walks again";
+}
+
+TEST_F(PlayerTest, TheGhostRestartTurnsThePlayerRoundAndStopsTheDeathPulse) {
+  UseSkin();
+  engine::SpriteRenderer* art = ChildSprite();
+  Settle();
+  HoldRight(10);
+  ASSERT_TRUE(player->IsRunAnimating());
+  player->StartGhostAction();
+  EXPECT_FALSE(player->IsRunAnimating());
+  EXPECT_FALSE(player->IsFacingRight());
+  EXPECT_TRUE(art->FlipX());
+  const float x = X();
+  for (int i = 0; i < 10; ++i) {
+    player->OnTapLeft();
+    world().Step();
+  }
+  EXPECT_LT(X(), x - 0.5f) << "in Move";
+
+  player->SetActionDead();
+  world().StepSeconds(0.3);
+  const engine::Vector3 scale = art->transform()->LocalScale();
+  player->StartGhostAction();
+  world().StepSeconds(0.5);
+  EXPECT_EQ(art->transform()->LocalScale(), scale);
+}
+
+TEST_F(PlayerTest, AMushroomLiftsThePlayerThreeQuartersWhileItGrows) {
+  body->SetGravityScale(0);
+  body->SetPosition({0, 4});
+  engine::BoxCollider2D* mushroom = Zone("Mushroom", {5, 4});
+  world().StepFrames(2);
+  mushroom->transform()->SetPosition({0, 4, 0});
+  for (int i = 0; i < 5 && body->transform()->LocalScale().x == 1; ++i) world().Step();
+  ASSERT_GT(body->transform()->LocalScale().x, 1);
+  world().StepSeconds(0.55);
+  EXPECT_FLOAT_EQ(body->transform()->LocalScale().x, 2);
+  EXPECT_NEAR(Y(), 4.75f, 1e-3f);
+}
+
+TEST_F(PlayerTest, APipeGoesInAlongFromAndShowsInsideTheExitAgainstToInTheExitsOwnSpace) {
+  using tessel::app::action::event::PipeDir;
+  // The exit turned a quarter round and doubled: its own space maps (x, y) to (20 - 2y, 5 + 2x).
+  engine::GameObject* exit = engine::GameObject::Create("Exit");
+  exit->transform()->SetPosition({20, 5, 0});
+  exit->transform()->SetLocalEulerAngles({0, 0, 90});
+  exit->transform()->SetLocalScale({2, 2, 1});
+  struct Case {
+    PipeDir from;
+    engine::Vector2 entry;  // from the start
+    PipeDir to;
+    engine::Vector2 shown;  // world position; NaN: where the player was hidden
+  };
+  const float hidden = std::nanf("");
+  const Case cases[] = {
+      {PipeDir::Upward, {0, 1.5f}, PipeDir::Downward, {17, 5}},
+      {PipeDir::Rightward, {1.5f, 0}, PipeDir::Upward, {23, 5}},
+      {PipeDir::Leftward, {-1.5f, 0}, PipeDir::Rightward, {20, 2}},
+      {PipeDir::Downward, {0, -1.5f}, PipeDir::Leftward, {20, 8}},
+      {static_cast<PipeDir>(9), {0, 0}, static_cast<PipeDir>(7), {hidden, hidden}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.from));
+    body->SetPosition({0, 0.5f});
+    body->SetVelocity({0, 0});
+    Settle();
+    engine::Vector3 atMiddle{};
+    tessel::test::ReceiverProbe* middle = tessel::test::MakeReceiver("Middle");
+    middle->onReceive = [&](tessel::test::ReceiverProbe&) { atMiddle = body->transform()->Position(); };
+    const engine::Vector3 start = body->transform()->Position();
+    player->SetWarpPipe(exit->transform(), "Pipe", 3, c.from, c.to, 0.5f,
+                        {engine::Ref<engine::GameObject>(middle->gameObject())}, {});
+    world().StepSeconds(1.2);
+    const engine::Vector3 in = body->transform()->Position();
+    EXPECT_NEAR(in.x, start.x + c.entry.x, 1e-3f);
+    EXPECT_NEAR(in.y, start.y + c.entry.y, 1e-3f);
+    EXPECT_FALSE(sprite->Enabled()) << "hidden in the pipe";
+    world().StepSeconds(0.35);
+    ASSERT_EQ(middle->received, 1);
+    const engine::Vector2 shown = std::isnan(c.shown.x) ? engine::Vector2{in.x, in.y} : c.shown;
+    EXPECT_NEAR(atMiddle.x, shown.x, 1e-3f);
+    EXPECT_NEAR(atMiddle.y, shown.y, 1e-3f);
+    world().StepSeconds(1.05);
+    EXPECT_NEAR(body->transform()->Position().x, 20, 1e-3f);
+    EXPECT_TRUE(player->_Coll->Enabled());
+    engine::Destroy(middle->gameObject());
+  }
+}
+
+TEST_F(PlayerTest, TheEntriesThatScenesBindAreCallableByName) {
+  Settle();
+  engine::UIEvent<> event;
+  event.AddPersistentCall(body->gameObject(), "SetInvincible", true);
+  event.AddPersistentCall(body->gameObject(), "SetActionDead");
+  event.AddPersistentCall(body->gameObject(), "StartGhostAction");
+  event.Invoke();
+  EXPECT_TRUE(player->IsInvincible());
+  EXPECT_FALSE(player->IsDead());
+  EXPECT_FALSE(player->IsFacingRight()) << "the ghost restart turned it round";
 }
 
 }  // namespace
