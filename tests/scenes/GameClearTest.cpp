@@ -9,6 +9,7 @@
 
 #include "core/Changer.h"
 #include "core/DontDestroy.h"
+#include "core/IObservableDefault.h"
 #include "core/SaveManager.h"
 #include "core/Tag.h"
 #include "core/TextData.h"
@@ -266,6 +267,24 @@ TEST_F(GameClearTest, AClearOpensAfterOneSecondSavesOnceAndShowsNextOneAndAHalfS
       HasSubstr("1.00 analytics ga progression(2, \"EASY\", \"0002\", \"Level_Progress\")"),
       HasSubstr("1.00 save write"), HasSubstr("1.00 stream")))
       << testing::PrintToString(trace);
+}
+
+TEST_F(GameClearTest, StageScriptsFindThePopupAndItsButtonsByTag) {
+  Enter(11);
+  GameClear& popup = Popup();
+  engine::GameObject* root = engine::GameObject::FindWithTag(app::Tag::GameClear::Root);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->GetComponent<core::IObservableDefault>(), &popup);
+  EXPECT_EQ(engine::GameObject::FindWithTag(app::Tag::GameClear::Back), Hud()._BtnHome->gameObject());
+  engine::Transform* visuals = root->transform()->Find("Root");
+  ASSERT_NE(visuals, nullptr);
+  EXPECT_FALSE(visuals->gameObject()->ActiveSelf()) << "hidden until the clear";
+  EXPECT_NE(visuals->Find("Window"), nullptr);
+  Goal();
+  RunUntil(1.1);
+  EXPECT_TRUE(visuals->gameObject()->ActiveSelf());
+  RunUntil(2.6);
+  EXPECT_EQ(engine::GameObject::FindWithTag(app::Tag::GameClear::Next), popup._BtnNext->gameObject());
 }
 
 // ---- what a clear stores ----------------------------------------------------------------------------------
@@ -553,6 +572,15 @@ TEST_F(GameClearTest, TheFirstRouletteIsFreeAndLaterOnesTakeAVideo) {
   world_->StepFrames(60);
   EXPECT_EQ(Count("pelago event(\"Ad\", \"RewardRoulette\", \"click\""), 1) << "the video was asked for";
   EXPECT_EQ(Count("stack change Roulette additive"), 1);
+  app::manager::SceneManager::Instance()->Change("Stage11", false);
+  world_->StepFrames(60);
+
+  // A video not watched to the end opens no roulette.
+  sdk->ScriptNextShow(ScriptedPublisherSdk::ShowOutcome::Cancelled);
+  trace.clear();
+  Click(Popup()._BtnRoulette.Get());
+  world_->StepFrames(60);
+  EXPECT_EQ(Count("stack change Roulette"), 0);
 }
 
 TEST_F(GameClearTest, TheShopIsAddedOnTopOfTheStage) {
