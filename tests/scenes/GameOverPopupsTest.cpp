@@ -12,9 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,6 +28,7 @@
 #include "publisher/ad/adstir/AdVideo.h"
 #include "publisher/sdk/GameAnalyticsSdk.h"
 #include "publisher/sdk/ScriptedPublisherSdk.h"
+#include "scenes/StageHud.h"
 #include "metagame/Roulette.h"
 #include "stage/Stage.h"
 #include "stage/player/Player.h"
@@ -116,20 +115,15 @@ class GameOverPopupsTest : public SaveFixture {
 
   static void Keep(engine::Component* component) { engine::DontDestroyOnLoad(component->gameObject()); }
 
-  // Registers "Stage{n}": the controller, the stage canvas with the popups and the HUD, and a camera; the
-  // builder adds the scene's pause keeper.
+  // Registers "Stage{n}": the controller, the stage HUD with the popups, and a camera; the popups' builder
+  // adds the scene's pause keeper.
   // Stage 4 also holds a player, and its relay offers the revive button.
   void AddStage(int stageNo) {
     const bool withPlayer = stageNo == kPlayerStage;
     scenes.push_back(std::make_unique<engine::ScopedScene>(fmt::format("Stage{}", stageNo), [withPlayer](engine::Scene&) {
       engine::GameObject* root = engine::GameObject::Create("Stage");
       root->SetTag("Stage");
-      engine::RectTransform* canvas = engine::RectTransform::CreateObject("Canvas", root->transform());
-      canvas->gameObject()->SetTag("Canvas/Root");
-      canvas->gameObject()->AddComponent<engine::Canvas>();
-      canvas->gameObject()->AddComponent<engine::CanvasGroup>();
-      engine::RectTransform* hud = engine::RectTransform::CreateObject("Hud", canvas);
-      engine::GameObject::Create("EventSystem", root->transform())->AddComponent<engine::EventSystem>();
+      const scenes::StageHud::Parts parts = scenes::StageHud::Add(*root->transform());
       engine::GameObject* camera = engine::GameObject::Create("Camera", root->transform());
       camera->SetTag("MainCamera");
       camera->AddComponent<engine::Camera>();
@@ -142,7 +136,7 @@ class GameOverPopupsTest : public SaveFixture {
         player->_Rigid = body;
         player->_Coll = body->GetComponent<engine::Collider2D>();
       }
-      scenes::GameOverPopups::Add(canvas, hud, withPlayer);
+      scenes::GameOverPopups::Add(parts.canvas->transform(), parts.hub->transform(), withPlayer);
     }));
   }
   // "Hint/Stage{n}" with `pictures` page pictures "page1", "page2", ...
