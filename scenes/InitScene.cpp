@@ -11,11 +11,15 @@
 #include "core/TimeScaler.h"
 #include "core/UIManager.h"
 #include "core/native/LocalNotificationController.h"
+#include "core/net/Api.h"
+#include "core/net/ApiManager.h"
+#include "core/net/ConnectionManager.h"
 #include "core/net/TimeManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "publisher/DataManager.h"
 #include "scenes/BuiltInMasterData.h"
+#include "scenes/BuiltInTables.h"
 #include "screens/Init.h"
 
 #include <string>
@@ -45,7 +49,12 @@ constexpr const char* kTextTable = R"({"Text": {
   "AutoRestoreTime": "Next heart in", "AutoRestoreTime_jp": "次のハートまで",
   "RewardGold": "{0} coins", "RewardGold_jp": "{0}コイン",
   "RewardStrength": "{0} hearts", "RewardStrength_jp": "ハート{0}個",
-  "RewardSkin": "A new skin", "RewardSkin_jp": "新しいスキン"
+  "RewardSkin": "A new skin", "RewardSkin_jp": "新しいスキン",
+  "Error2": "Could not connect. Check your connection and try again.",
+  "Error2_jp": "通信できませんでした。通信環境を確認して、もう一度お試しください。",
+  "Error3": "The connection timed out. Please try again.", "Error3_jp": "通信がタイムアウトしました。もう一度お試しください。",
+  "Error4": "Under maintenance", "Error4_jp": "メンテナンス中",
+  "Error5": "An error occurred. Code: {str}", "Error5_jp": "エラーが発生しました。コード: {str}"
 }})";
 
 // The sound tables: a clip per music id and per named sound-effect id.
@@ -79,17 +88,7 @@ constexpr std::size_t kSeRows = 47;
 
 void AddSoundManager() {
   // Objects made while the scene is built wake with it, after their fields are set.
-  engine::GameObject* go = engine::GameObject::Create("SoundManager");
-  auto* sound = go->AddComponent<app::manager::SoundManager>();
-  sound->_BgmCurve = core::AnimationCurve::Linear();
-  for (const char* clip : kBgmClips) sound->_PoolBgm.push_back({engine::AudioClip::Get(clip), 1});
-  sound->_PoolSe.resize(kSeRows);
-  for (const auto& [id, clip] : kSeClips) {
-    auto& row = sound->_PoolSe[static_cast<std::size_t>(id)];
-    row.Clip = engine::AudioClip::Get(clip);
-    // The buttons' sounds overlap when tapped quickly.
-    row.Num = id == app::manager::SoundManager::Se::Decide || id == app::manager::SoundManager::Se::Cancel ? 2 : 1;
-  }
+  SetBuiltInSounds(*engine::GameObject::Create("SoundManager")->AddComponent<app::manager::SoundManager>());
 }
 
 void BuildInit(engine::Scene&) {
@@ -117,8 +116,13 @@ void BuildInit(engine::Scene&) {
   // The master data; its first-frame step runs before the boot step's init(), whose table choice stands.
   SetBuiltInMasterData(*engine::GameObject::Create("DataManager")->AddComponent<app::manager::DataManager>());
 
-  // The server-side managers, in the order they must wake: server, connection, clock. The game-server
-  // client and the connection flow join here, ahead of the clock.
+  // The server-side managers, in the order they must wake: server, connection, clock.
+  engine::GameObject* server = engine::GameObject::Create("ApiManager");
+  server->AddComponent<app::network::ApiManager>()->_Api.Reset(server->AddComponent<app::network::Api>());
+  server->AddComponent<utility::DontDestroy>();
+  engine::GameObject* connection = engine::GameObject::Create("ConnectionManager");
+  connection->AddComponent<app::network::ConnectionManager>();
+  connection->AddComponent<utility::DontDestroy>();
   engine::GameObject* clock = engine::GameObject::Create("TimeManager");
   clock->AddComponent<app::network::TimeManager>();
   clock->AddComponent<utility::DontDestroy>();
@@ -140,4 +144,19 @@ void BuildInit(engine::Scene&) {
 const engine::SceneRegistration kInit("Init", 0, &BuildInit);
 
 }  // namespace
+
+const char* BuiltInTextTable() { return kTextTable; }
+
+void SetBuiltInSounds(app::manager::SoundManager& sound) {
+  sound._BgmCurve = core::AnimationCurve::Linear();
+  for (const char* clip : kBgmClips) sound._PoolBgm.push_back({engine::AudioClip::Get(clip), 1});
+  sound._PoolSe.resize(kSeRows);
+  for (const auto& [id, clip] : kSeClips) {
+    auto& row = sound._PoolSe[static_cast<std::size_t>(id)];
+    row.Clip = engine::AudioClip::Get(clip);
+    // The buttons' sounds overlap when tapped quickly.
+    row.Num = id == app::manager::SoundManager::Se::Decide || id == app::manager::SoundManager::Se::Cancel ? 2 : 1;
+  }
+}
+
 }  // namespace tessel::scenes
