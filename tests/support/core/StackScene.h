@@ -43,7 +43,8 @@ struct StackSceneOptions {
   bool throwInInit = false;
 };
 
-// Scenes registered for the length of a test.
+// Scenes registered for the length of a test. A name the build already registers (a real scene) is
+// shadowed by the stand-in for that time and comes back afterwards.
 class StackScenes {
  public:
   StackScenes();
@@ -51,7 +52,13 @@ class StackScenes {
   void Add(const std::string& name, StackSceneOptions options = {});
 
  private:
+  struct Shadowed {
+    std::string name;
+    int buildIndex;
+    engine::SceneBuilder builder;
+  };
   std::vector<std::unique_ptr<engine::ScopedScene>> scenes_;
+  std::vector<Shadowed> shadowed_;
 };
 
 // The scene manager, on an object kept across scene loads.
