@@ -80,16 +80,28 @@ struct SceneRegistration {
 // A scene registered for the length of a scope (tests).
 class ScopedScene {
  public:
+  // A name that is registered already is stood in for until the end of the scope, then given back.
   ScopedScene(std::string name, SceneBuilder builder, engine::SourceLocation where = engine::SourceLocation::Current())
       : name_(name) {
+    int buildIndex = -1;
+    if (const SceneBuilder* existing = SceneRegistry::Find(name_, &buildIndex)) {
+      replaced_ = std::make_unique<SceneBuilder>(*existing);
+      replacedIndex_ = buildIndex;
+      SceneRegistry::Unregister(name_);
+    }
     SceneRegistry::Register(std::move(name), -1, std::move(builder), where);
   }
-  ~ScopedScene() { SceneRegistry::Unregister(name_); }
+  ~ScopedScene() {
+    SceneRegistry::Unregister(name_);
+    if (replaced_) SceneRegistry::Register(name_, replacedIndex_, std::move(*replaced_));
+  }
   ScopedScene(const ScopedScene&) = delete;
   ScopedScene& operator=(const ScopedScene&) = delete;
 
  private:
   std::string name_;
+  std::unique_ptr<SceneBuilder> replaced_;
+  int replacedIndex_ = -1;
 };
 
 class SceneManager {

@@ -5,9 +5,14 @@
 #include "platform/SettingsStore.h"
 #include "publisher/InvariantNumber.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace {
+
+// The index of the last of the six challenge levels but one.
+constexpr int kLastLevelButOne = 4;
 
 platform::SettingsStore& Store() { return platform::SettingsStore::Instance(); }
 
@@ -59,4 +64,32 @@ void ChallengeDataManager::init() {
   }
   const std::string limit = Store().GetString(challengePopViewShowCountPerDayKey, "2");
   ShowPopViewAllCount = InvariantNumber::ParseInt32(limit).value_or(ShowPopViewAllCountDefault);
+}
+
+bool ChallengeDataManager::GetIsChallengeModeFlg() {
+  const std::string fallback = std::to_string(isChallengeStageDefault.Get());
+  const std::string value = platform::SettingsStore::Instance().GetString(ChallengeServerValueKey, fallback);
+  return InvariantNumber::ParseInt32(value).value_or(0) == 1;
+}
+
+bool ChallengeDataManager::isAllChallengeClear() { return GetCurrClearLevel() > kLastLevelButOne; }
+
+bool ChallengeDataManager::canShowChallengeActivityView() {
+  if (!GetIsChallengeModeFlg()) return false;
+  if (isJudgedCurrTime) return false;
+  isJudgedCurrTime = true;
+  platform::SettingsStore& store = platform::SettingsStore::Instance();
+  if (store.GetInt(LaunchCountKey, 0) < 2 || isAllChallengeClear()) return false;
+  const platform::DateTime now = platform::Clock::Instance().Now();
+  const std::string today = fmt::format("{:04}{:02}{:02}", now.Year(), now.Month(), now.Day());
+  int count = 1;
+  if (store.GetString(todayFirstEnter_ChallengeActivityVersionKey) == today) {
+    count = store.GetInt(todayFirstEnter_ChallengeActivityVersionCountValueKey, 0);
+    if (count >= ShowPopViewAllCount) return false;
+    ++count;
+  }
+  store.SetString(todayFirstEnter_ChallengeActivityVersionKey, today);
+  store.SetInt(todayFirstEnter_ChallengeActivityVersionCountValueKey, count);
+  store.Save();
+  return true;
 }

@@ -2,7 +2,7 @@
 // ChallengeDataManager: the challenge mode's rules, its run-wide flags and the defaults of its server
 // switches, used only through its statics. The flags are reset at every launch; progress, tickets and the
 // refill wait live in stored settings, and every write is flushed at once. This holds what the boot needs
-// (init and the ticket check under it); the Challenge scene adds the rest.
+// (init and the ticket check under it) and the home screen asks; the Challenge scene adds the rest.
 
 #include "engine/PerWorld.h"
 
@@ -40,6 +40,12 @@ class ChallengeDataManager {
   static constexpr const char* ChallengeLastTimeKey = "ChallengeLastTimeKey";
   static constexpr const char* challengePopViewShowCountPerDayKey = "challengePopViewShowCountPerDayKey";
   static constexpr const char* firstEnter_ChallengeActivityVersionKey = "firstEnter_ChallengeActivityVersionKey";
+  static constexpr const char* ChallengeServerValueKey = "ChallengeServerValueKey";
+  static constexpr const char* todayFirstEnter_ChallengeActivityVersionKey =
+      "todayFirstEnter_ChallengeActivityVersionKey";
+  static constexpr const char* todayFirstEnter_ChallengeActivityVersionCountValueKey =
+      "todayFirstEnter_ChallengeActivityVersionCountValueKey";
+  static constexpr const char* LaunchCountKey = "Pelago_LAUNCH_COUNT";
 
   // The stored index of the last cleared level; -1 for none.
   static int GetCurrClearLevel();
@@ -59,4 +65,17 @@ class ChallengeDataManager {
   // The boot's step, once a launch: the ticket check, the first-launch mark (the very first launch never
   // shows the invitation) and the daily invitation limit (unparsable text: the default).
   static void init();
+
+  // What the home screen asks. The home screen has chosen, in this run, between the invitation and its
+  // start-up cross-promotion:
+  static inline engine::PerWorld<bool> hasJudgedStartCross;
+  // The stored switch (default: isChallengeStageDefault) reads as the integer 1; text that is no integer
+  // counts as off.
+  static bool GetIsChallengeModeFlg();
+  // The stored cleared level index is above 4: all six levels are cleared.
+  static bool isAllChallengeClear();
+  // The invitation is due now: at most once a run, never on the install's first launch (init marks that),
+  // only from the second launch counted by the ad manager, never once every level is cleared, and at most
+  // ShowPopViewAllCount times a local day. A true answer counts today's invitation.
+  static bool canShowChallengeActivityView();
 };

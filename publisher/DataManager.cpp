@@ -11,6 +11,8 @@ namespace tessel::app::manager {
 void DataManager::Awake() {
   if (DestroyIfDuplicate()) return;
   engine::DontDestroyOnLoad(gameObject());
+  // Readable from the creation hooks of a scene started without the boot scene; Start and init choose again.
+  if (!_DataStage) _DataStage = &_DataStageLittle;
 }
 
 void DataManager::Start() {

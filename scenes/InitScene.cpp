@@ -50,14 +50,14 @@ constexpr const char* kTextTable = R"({"Text": {
   "RewardGold": "{0} coins", "RewardGold_jp": "{0}コイン",
   "RewardStrength": "{0} hearts", "RewardStrength_jp": "ハート{0}個",
   "RewardSkin": "A new skin", "RewardSkin_jp": "新しいスキン",
-  "video2unlockKey": "Watch a video to play this stage.", "video2unlockKey_jp": "動画を見てこのステージをプレイしよう。",
-  "ChallengeWaitNextTips": "All challenges cleared. Wait for the next ones!",
-  "ChallengeWaitNextTips_jp": "すべてのチャレンジをクリアしました。次のチャレンジをお待ちください！",
   "Error2": "Could not connect. Check your connection and try again.",
   "Error2_jp": "通信できませんでした。通信環境を確認して、もう一度お試しください。",
   "Error3": "The connection timed out. Please try again.", "Error3_jp": "通信がタイムアウトしました。もう一度お試しください。",
   "Error4": "Under maintenance", "Error4_jp": "メンテナンス中",
-  "Error5": "An error occurred. Code: {str}", "Error5_jp": "エラーが発生しました。コード: {str}"
+  "Error5": "An error occurred. Code: {str}", "Error5_jp": "エラーが発生しました。コード: {str}",
+  "video2unlockKey": "Watch a video to play this stage.", "video2unlockKey_jp": "動画を見てこのステージをプレイしよう。",
+  "ChallengeWaitNextTips": "All challenges cleared. Wait for the next ones!",
+  "ChallengeWaitNextTips_jp": "すべてのチャレンジをクリアしました。次のチャレンジをお待ちください！"
 }})";
 
 // The sound tables: a clip per music id and per named sound-effect id.

@@ -16,6 +16,7 @@
 #include "scenes/BuiltInMasterData.h"
 #include "scenes/GameClearPopup.h"
 #include "scenes/GameOverPopups.h"
+#include "scenes/ManagerTemplates.h"
 #include "scenes/StageHud.h"
 #include "stage/CameraFollow.h"
 #include "stage/Stage.h"
@@ -165,6 +166,8 @@ std::vector<std::string> SampleStageNames() {
 }
 
 void BuildSampleStage(engine::Scene&) {
+  // A stage started on its own (a test, `--scene`) makes the managers the boot scene would have made.
+  AddManagerSetter();
   engine::GameObject* root = engine::GameObject::Create("Stage");
   root->SetTag(Str(app::Tag::Stage));
   auto* stage = root->AddComponent<Stage>();

@@ -21,7 +21,7 @@
 #include "publisher/ad/AdVideo.h"
 #include "rx/Sources.h"
 #include "rx/Triggers.h"
-#include "screens/ChallengeHomeRules.h"
+#include "publisher/ChallengeDataManager.h"
 #include "screens/StageEntry.h"
 
 #include <fmt/format.h>
@@ -113,7 +113,7 @@ void ChangeToChallenge() {
 }  // namespace
 
 void Top_D::Start() {
-  SetActive(_TopChallengeGo, ChallengeHomeRules::GetIsChallengeModeFlg());
+  SetActive(_TopChallengeGo, ChallengeDataManager::GetIsChallengeModeFlg());
   SetInsets();
   if (MarlowUtilsTools::ToTopFlg == 1) {
     MarlowUtilsTools::ToTopFlg = 0;
@@ -156,9 +156,9 @@ void Top_D::SetInsets() {
 }
 
 void Top_D::JudgeStartInvitation() {
-  if (ChallengeHomeRules::hasJudgedStartCross) return;
-  ChallengeHomeRules::hasJudgedStartCross = true;
-  if (ChallengeHomeRules::canShowChallengeActivityView()) {
+  if (ChallengeDataManager::hasJudgedStartCross) return;
+  ChallengeDataManager::hasJudgedStartCross = true;
+  if (ChallengeDataManager::canShowChallengeActivityView()) {
     SetActive(ChallengeActivityView, true);
     PelagoAnalyticsManager* analytics = PelagoAnalyticsManager::Instance();
     analytics->LogEventByPelago("User_Processes", "level_Challenge_activity", "impression", "");
@@ -361,7 +361,7 @@ void Top_D::OpenFreePrize() {
 void Top_D::EnterChallenge() {
   PlayDecide();
   PelagoAnalyticsManager::Instance()->LogEventByPelago("User_Processes", "level_Challenge", "click", "");
-  if (ChallengeHomeRules::isAllChallengeClear()) {
+  if (ChallengeDataManager::isAllChallengeClear()) {
     PopupView::Show(nullptr, false, utility::TextData::Get(ChallengeWaitNextTips), "", "", true);
     return;
   }

@@ -9,6 +9,7 @@
 #include "rx/Sources.h"
 #include "rx/Triggers.h"
 #include "stage/SceneObjectExtension.h"
+#include "stage/StageTable.h"
 
 #include <fmt/format.h>
 
@@ -22,17 +23,6 @@ using action::SceneObjectExtension;
 using manager::SaveManager;
 
 namespace {
-
-const char* LevelName(Stage::Level level) {
-  switch (level) {
-    case Stage::Level::DEBUG: return "DEBUG";
-    case Stage::Level::EASY: return "EASY";
-    case Stage::Level::NORMAL: return "NORMAL";
-    case Stage::Level::HARD: return "HARD";
-    case Stage::Level::NIGHTMARE: return "NIGHTMARE";
-  }
-  return "";
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& target, bool value) {
   if (engine::GameObject* go = target.Get()) go->SetActive(value);

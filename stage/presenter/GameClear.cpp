@@ -30,6 +30,7 @@
 #include "publisher/ad/AdVideo.h"
 #include "rx/Triggers.h"
 #include "stage/Stage.h"
+#include "stage/StageTable.h"
 #include "stage/presenter/Hub.h"
 #include "stage/presenter/SceneReload.h"
 #include "tween/DOTween.h"
@@ -50,38 +51,12 @@ constexpr int kGaAndFirebase = 17;
 constexpr int kPelagoLog = 32;
 constexpr std::string_view kRoulettePlacement = "RewardRoulette";
 
-const char* LevelName(Level level) {
-  switch (level) {
-    case Level::DEBUG: return "DEBUG";
-    case Level::EASY: return "EASY";
-    case Level::NORMAL: return "NORMAL";
-    case Level::HARD: return "HARD";
-    case Level::NIGHTMARE: return "NIGHTMARE";
-  }
-  return "";
-}
-
 // `format` with the level's value in {0} and the number within the level in {1}.
 std::string Pair(std::string_view format, Level level, int levelNo) {
   return fmt::format(fmt::runtime(format), static_cast<int>(level), levelNo);
 }
 
 PelagoAnalyticsManager& Log() { return *PelagoAnalyticsManager::Instance(); }
-
-const std::vector<data::DataStage::OrderData>* StageTable() {
-  manager::DataManager* data = manager::DataManager::Instance();
-  return data && data->_DataStage ? &data->_DataStage->Order : nullptr;
-}
-
-// The stage number of the first row of `level` numbered `levelNo`; 0 when there is none.
-int FindStageNo(Level level, int levelNo) {
-  if (const auto* rows = StageTable()) {
-    for (const data::DataStage::OrderData& row : *rows) {
-      if (row.Level == level && row.LevelNo == levelNo) return row.StageNo;
-    }
-  }
-  return 0;
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& target, bool active) {
   if (engine::GameObject* go = target.Get()) go->SetActive(active);
@@ -159,44 +134,16 @@ void GameClear::Start() {
   if (engine::GameObject* share = ObjectOf(_BtnShare)) share->SetActive(false);
 }
 
-void GameClear::WorkOutReleaseList() {
-  releaseList_.clear();
-  const auto* rows = StageTable();
-  if (!rows || level_ == Level::DEBUG) return;
-  MarlowLogicManager* logic = MarlowLogicManager::Instance();
-  if (logic && logic->isNormalReleaseStage()) {
-    for (int i = 1; i <= 3; ++i) {
-      if (int stageNo = FindStageNo(level_, levelNo_ + i); stageNo > 0) releaseList_.push_back(stageNo);
-    }
-    return;
-  }
-  size_t c = 0;  // the last row of this stage; the first row when the stage is not in the table
-  for (size_t i = 0; i < rows->size(); ++i) {
-    if ((*rows)[i].StageNo == stageNo_) c = i;
-  }
-  for (size_t i = c + 1; i <= c + 3 && i < rows->size(); ++i) releaseList_.push_back((*rows)[i].StageNo);
-}
+void GameClear::WorkOutReleaseList() { releaseList_ = scene::ReleaseListAfter(stageNo_, level_, levelNo_); }
 
 void GameClear::WorkOutNextStage() {
-  int lastNo = 0;
-  if (const auto* rows = StageTable()) {
-    for (const data::DataStage::OrderData& row : *rows) {
-      if (row.Level == level_) lastNo = row.LevelNo;
-    }
+  const scene::NextStage next = scene::NextStageAfter(level_, levelNo_);
+  nextLevel_ = next.level;
+  nextLevelNo_ = next.levelNo;
+  if (next.levelEnded && level_ == scene::Stage::LastLevel()) {
+    if (engine::Button* button = _BtnNext.Get()) button->SetInteractable(false);
   }
-  nextLevel_ = level_;
-  nextLevelNo_ = levelNo_ + 1;
-  if (levelNo_ >= lastNo) {
-    if (level_ != Level::DEBUG) {
-      nextLevel_ = static_cast<int>(level_) < scene::Stage::MaxLevelNum() ? static_cast<Level>(static_cast<int>(level_) + 1)
-                                                                          : Level::EASY;
-    }
-    nextLevelNo_ = 1;
-    if (level_ == scene::Stage::LastLevel()) {
-      if (engine::Button* next = _BtnNext.Get()) next->SetInteractable(false);
-    }
-  }
-  nextStageNo_ = FindStageNo(nextLevel_, nextLevelNo_);
+  nextStageNo_ = next.stageNo;
   if (nextStageNo_ == 0 && stage_) {
     engine::Log::Warningf("GameClear: the stage table has no {} {} after stage {}; Next stays disabled",
                           LevelName(nextLevel_), nextLevelNo_, stageNo_);

@@ -32,6 +32,7 @@
 #include "publisher/ad/AdVideo.h"
 #include "rx/Triggers.h"
 #include "stage/Stage.h"
+#include "stage/StageTable.h"
 #include "stage/presenter/HintTemplate.h"
 
 #include <fmt/format.h>
@@ -49,17 +50,6 @@ using utility::TimeScaler;
 
 constexpr PelagoLogType kGaFirebase = PelagoLogType::GA | PelagoLogType::Firebase;
 constexpr float kButtonDelay = 1.0f;  // seconds of game time before the resume or retry button shows
-
-const char* LevelName(Level level) {
-  switch (level) {
-    case Level::DEBUG: return "DEBUG";
-    case Level::EASY: return "EASY";
-    case Level::NORMAL: return "NORMAL";
-    case Level::HARD: return "HARD";
-    case Level::NIGHTMARE: return "NIGHTMARE";
-  }
-  return "";
-}
 
 std::string LevelKey(Level level, int levelNo) { return fmt::format("level_{}_{}", static_cast<int>(level), levelNo); }
 
@@ -108,65 +98,6 @@ SaveManager::StageData* StageSlot(int stageNo) {
   if (!save || stageNo < 0) return nullptr;
   auto& stages = save->Game().Stage;
   return static_cast<size_t>(stageNo) < stages.size() ? &stages[static_cast<size_t>(stageNo)] : nullptr;
-}
-
-const std::vector<data::DataStage::OrderData>* StageTable() {
-  auto* data = manager::DataManager::Instance();
-  return data && data->_DataStage ? &data->_DataStage->Order : nullptr;
-}
-
-int StageNoOf(Level level, int levelNo) {
-  if (const auto* rows = StageTable()) {
-    for (const auto& row : *rows) {
-      if (row.Level == level && row.LevelNo == levelNo) return row.StageNo;
-    }
-  }
-  return 0;
-}
-
-// The stage numbers of up to three rows that follow this stage in the table (none for DEBUG).
-std::vector<int> ReleaseList(int stageNo, Level level, int levelNo) {
-  std::vector<int> list;
-  const auto* rows = StageTable();
-  if (!rows || level == Level::DEBUG) return list;
-  if (MarlowLogicManager::Instance()->isNormalReleaseStage()) {
-    for (int i = 1; i <= 3; ++i) {
-      if (int next = StageNoOf(level, levelNo + i); next > 0) list.push_back(next);
-    }
-    return list;
-  }
-  size_t c = 0;
-  for (size_t i = 0; i < rows->size(); ++i) {
-    if ((*rows)[i].StageNo == stageNo) c = i;
-  }
-  for (size_t i = c + 1; i <= c + 3 && i < rows->size(); ++i) list.push_back((*rows)[i].StageNo);
-  return list;
-}
-
-struct NextStage {
-  int stageNo = 0;  // 0 when the table has no such row
-  Level level = Level::EASY;
-  int levelNo = 0;
-};
-
-// The next number of the level, else number 1 of the following level (EASY after NIGHTMARE).
-NextStage NextOf(Level level, int levelNo) {
-  int lastNo = 0;
-  if (const auto* rows = StageTable()) {
-    for (const auto& row : *rows) {
-      if (row.Level == level) lastNo = row.LevelNo;
-    }
-  }
-  NextStage next{0, level, levelNo + 1};
-  if (levelNo >= lastNo) {
-    if (level != Level::DEBUG) {
-      next.level = static_cast<int>(level) < scene::Stage::MaxLevelNum() ? static_cast<Level>(static_cast<int>(level) + 1)
-                                                                          : Level::EASY;
-    }
-    next.levelNo = 1;
-  }
-  next.stageNo = StageNoOf(next.level, next.levelNo);
-  return next;
 }
 
 }  // namespace
@@ -385,8 +316,8 @@ void Hint::ReadStage() {
   } else {
     engine::Log::Errorf("Hint: no Stage tagged \"Stage\"; the popup runs without a stage");
   }
-  releaseList_ = ReleaseList(stageNo_, level_, levelNo_);
-  const NextStage next = NextOf(level_, levelNo_);
+  releaseList_ = scene::ReleaseListAfter(stageNo_, level_, levelNo_);
+  const scene::NextStage next = scene::NextStageAfter(level_, levelNo_);
   nextStageNo_ = next.stageNo;
   nextLevel_ = next.level;
   nextLevelNo_ = next.levelNo;

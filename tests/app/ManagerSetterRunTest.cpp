@@ -31,21 +31,34 @@ const engine::SceneRegistration kStartedAlone("RunStartedAlone", -1, [](engine::
   engine::GameObject::Create("Driver")->AddComponent<ShowMessage>();
 });
 
-TEST(ManagerSetterRun, ASceneStartedByTheRunnerRunsWithEveryManager) {
+// The trace of the runner started on `scene` for a second.
+std::string RunAlone(const std::string& scene) {
   tessel::test::TempFolder dir;
   app::RunOptions options;
-  options.scene = "RunStartedAlone";
+  options.scene = scene;
   options.dataDir = dir.Path().string();
   options.seconds = 1;
   options.seed = 1;
   options.tracePath = (dir.Path() / "trace").string();
-  ASSERT_EQ(app::RunPlay(options), 0);
+  EXPECT_EQ(app::RunPlay(options), 0);
   std::ifstream in(options.tracePath);
   std::stringstream text;
   text << in.rdbuf();
-  const std::string trace = text.str();
+  return text.str();
+}
+
+TEST(ManagerSetterRun, ASceneStartedByTheRunnerRunsWithEveryManager) {
+  const std::string trace = RunAlone("RunStartedAlone");
   EXPECT_NE(trace.find("popup open MessagePopup Canvas/MessagePopup"), std::string::npos) << trace;
   EXPECT_NE(trace.find("save write"), std::string::npos) << trace;
+  EXPECT_EQ(trace.find(" log error "), std::string::npos) << trace;
+  EXPECT_EQ(trace.find(" log warning "), std::string::npos) << trace;
+}
+
+// A sample stage started alone finds its row in the stage table from its creation on.
+TEST(ManagerSetterRun, ASampleStageStartedAloneRunsClean) {
+  const std::string trace = RunAlone("Stage101");
+  EXPECT_NE(trace.find("scene load Stage101"), std::string::npos) << trace;
   EXPECT_EQ(trace.find(" log error "), std::string::npos) << trace;
   EXPECT_EQ(trace.find(" log warning "), std::string::npos) << trace;
 }

@@ -98,6 +98,20 @@ TEST(RegistryTest, ScenesAndBuildIndicesAreEachGivenOnce) {
   SceneRegistry::Unregister("RegistryOtherScene");
 }
 
+TEST(RegistryTest, AScopedSceneStandsInForARegisteredOneAndGivesItBack) {
+  SceneRegistry::Register("RegistryStoodInScene", 9991, [](Scene&) { GameObject::Create("Real"); });
+  {
+    ScopedScene standIn("RegistryStoodInScene", [](Scene&) { GameObject::Create("StandIn"); });
+    int index = 0;
+    ASSERT_NE(SceneRegistry::Find("RegistryStoodInScene", &index), nullptr);
+    EXPECT_EQ(index, -1);
+  }
+  int index = 0;
+  ASSERT_NE(SceneRegistry::Find("RegistryStoodInScene", &index), nullptr);
+  EXPECT_EQ(index, 9991);
+  SceneRegistry::Unregister("RegistryStoodInScene");
+}
+
 TEST(RegistryTest, TemplatePathsAreGivenOnce) {
   ScopedRegistration<TemplateBuilder> scoped(Resources::Builders(), "Registry/Probe", [] { return nullptr; });
   EXPECT_THAT(ErrorOf([] { Resources::Register("Registry/Probe", [] { return nullptr; }); }),

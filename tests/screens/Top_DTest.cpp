@@ -10,7 +10,7 @@
 #include "publisher/MarlowUtilsTools.h"
 #include "publisher/StaticOnlineParams.h"
 #include "publisher/StrengthDataManager.h"
-#include "screens/ChallengeHomeRules.h"
+#include "publisher/ChallengeDataManager.h"
 #include "screens/Top_D.h"
 #include "tests/support/screens/HomeScene.h"
 
@@ -21,7 +21,6 @@
 namespace tessel::test {
 namespace {
 
-using app::scene::ChallengeHomeRules;
 using app::scene::Top_D;
 using Outcome = publisher::sdk::ScriptedPublisherSdk::ShowOutcome;
 using testing::ElementsAre;
@@ -169,7 +168,7 @@ TEST_F(Top_DTest, TheFirstFrameClearsTheRoutingFlagTurnsBannersOffAndAsksForTheC
                           "ga design(\"Ad:RewardRoulettestart:BtnShow\")"));
   EXPECT_FALSE(MarlowUtilsTools::isCanShowBanner.Get());
   EXPECT_TRUE(MarlowUtilsTools::_hasShowedStartCross.Get());
-  EXPECT_TRUE(ChallengeHomeRules::hasJudgedStartCross.Get());
+  EXPECT_TRUE(ChallengeDataManager::hasJudgedStartCross.Get());
   EXPECT_FALSE(top->ChallengeActivityView.Get()->ActiveSelf());
   EXPECT_FALSE(HomeButton("_BtnDebug")->gameObject()->ActiveSelf());
   EXPECT_FALSE(top->_TopChallengeGo.Get()->ActiveSelf());  // the challenge mode is off by default
@@ -356,8 +355,8 @@ TEST_F(Top_DTest, TheDebugButtonsReleaseEveryStageOrWipeTheSaveAndQuit) {
 
 // The challenge mode switched on with an invitation due on this launch.
 void TurnTheChallengeModeOn(platform::MemorySettingsStore& store) {
-  store.SetString(ChallengeHomeRules::ChallengeServerValueKey, "1");
-  store.SetInt(ChallengeHomeRules::LaunchCountKey, 3);
+  store.SetString(ChallengeDataManager::ChallengeServerValueKey, "1");
+  store.SetInt(ChallengeDataManager::LaunchCountKey, 3);
 }
 
 TEST_F(Top_DTest, ADueInvitationTakesThePlaceOfTheCrossPromotion) {

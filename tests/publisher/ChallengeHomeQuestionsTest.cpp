@@ -4,16 +4,13 @@
 #include "tests/publisher/PublisherFixture.h"
 
 #include "publisher/ChallengeDataManager.h"
-#include "screens/ChallengeHomeRules.h"
 
 namespace tessel::test {
 namespace {
 
-using app::scene::ChallengeHomeRules;
+class ChallengeHomeQuestionsTest : public PublisherFixture {};
 
-class ChallengeHomeRulesTest : public PublisherFixture {};
-
-TEST_F(ChallengeHomeRulesTest, OnlyTheSwitchText1OffersTheMode) {
+TEST_F(ChallengeHomeQuestionsTest, OnlyTheSwitchText1OffersTheMode) {
   struct Case {
     const char* text;  // nullptr: never stored
     bool on;
@@ -22,19 +19,19 @@ TEST_F(ChallengeHomeRulesTest, OnlyTheSwitchText1OffersTheMode) {
        {Case{"1", true}, Case{"0", false}, Case{"2", false}, Case{"x", false}, Case{"", false}, Case{nullptr, false}}) {
     SCOPED_TRACE(c.text ? c.text : "missing");
     store->DeleteAll();
-    if (c.text) store->SetString(ChallengeHomeRules::ChallengeServerValueKey, c.text);
-    EXPECT_EQ(ChallengeHomeRules::GetIsChallengeModeFlg(), c.on);
+    if (c.text) store->SetString(ChallengeDataManager::ChallengeServerValueKey, c.text);
+    EXPECT_EQ(ChallengeDataManager::GetIsChallengeModeFlg(), c.on);
   }
 }
 
-TEST_F(ChallengeHomeRulesTest, AllClearedMeansTheStoredIndexIsAbove4) {
+TEST_F(ChallengeHomeQuestionsTest, AllClearedMeansTheStoredIndexIsAbove4) {
   for (int index : {-1, 0, 4, 5, 6}) {
     store->SetInt(ChallengeDataManager::PLChallengeClearedLevelIndexKey, index);
-    EXPECT_EQ(ChallengeHomeRules::isAllChallengeClear(), index > 4) << index;
+    EXPECT_EQ(ChallengeDataManager::isAllChallengeClear(), index > 4) << index;
   }
 }
 
-TEST_F(ChallengeHomeRulesTest, TheInvitationIsDueOnceARunAndAtMostTheLimitADay) {
+TEST_F(ChallengeHomeQuestionsTest, TheInvitationIsDueOnceARunAndAtMostTheLimitADay) {
   struct Case {
     const char* name;
     bool modeOn;
@@ -60,20 +57,20 @@ TEST_F(ChallengeHomeRulesTest, TheInvitationIsDueOnceARunAndAtMostTheLimitADay) 
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     store->DeleteAll();
-    store->SetString(ChallengeHomeRules::ChallengeServerValueKey, c.modeOn ? "1" : "0");
-    store->SetInt(ChallengeHomeRules::LaunchCountKey, c.launches);
+    store->SetString(ChallengeDataManager::ChallengeServerValueKey, c.modeOn ? "1" : "0");
+    store->SetInt(ChallengeDataManager::LaunchCountKey, c.launches);
     store->SetInt(ChallengeDataManager::PLChallengeClearedLevelIndexKey, c.clearedIndex);
-    if (*c.storedDay) store->SetString(ChallengeHomeRules::todayFirstEnter_ChallengeActivityVersionKey, c.storedDay);
-    store->SetInt(ChallengeHomeRules::todayFirstEnter_ChallengeActivityVersionCountValueKey, c.storedCount);
+    if (*c.storedDay) store->SetString(ChallengeDataManager::todayFirstEnter_ChallengeActivityVersionKey, c.storedDay);
+    store->SetInt(ChallengeDataManager::todayFirstEnter_ChallengeActivityVersionCountValueKey, c.storedCount);
     ChallengeDataManager::isJudgedCurrTime = c.judged;
     const int saves = store->SaveCount();
-    EXPECT_EQ(ChallengeHomeRules::canShowChallengeActivityView(), c.due);
-    EXPECT_EQ(store->GetString(ChallengeHomeRules::todayFirstEnter_ChallengeActivityVersionKey), c.dayAfter);
-    EXPECT_EQ(store->GetInt(ChallengeHomeRules::todayFirstEnter_ChallengeActivityVersionCountValueKey), c.countAfter);
+    EXPECT_EQ(ChallengeDataManager::canShowChallengeActivityView(), c.due);
+    EXPECT_EQ(store->GetString(ChallengeDataManager::todayFirstEnter_ChallengeActivityVersionKey), c.dayAfter);
+    EXPECT_EQ(store->GetInt(ChallengeDataManager::todayFirstEnter_ChallengeActivityVersionCountValueKey), c.countAfter);
     EXPECT_EQ(store->SaveCount() > saves, c.due);  // a counted invitation is flushed at once
     // Whatever the answer, a later question in the same run is refused.
     if (c.modeOn) {
-      EXPECT_FALSE(ChallengeHomeRules::canShowChallengeActivityView());
+      EXPECT_FALSE(ChallengeDataManager::canShowChallengeActivityView());
     }
   }
 }
