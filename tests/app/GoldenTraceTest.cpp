@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -119,7 +120,8 @@ TEST(GoldenTrace, AScriptedRunWithAFixedSeedGivesItsPinnedTrace) {
                                "scene load GoldenTraceSide", "object destroy \"Crate"}) {
     EXPECT_NE(trace.find(fragment), std::string::npos) << fragment << "\n" << trace;
   }
-  EXPECT_EQ(tessel::test::TraceHash(trace), 0xa03c7ffd00bf3700ull) << std::hex << "actual 0x" << tessel::test::TraceHash(trace) << "\n" << trace;
+  const std::uint64_t hash = tessel::test::TraceHash(trace);
+  EXPECT_EQ(hash, 0xa03c7ffd00bf3700ull) << std::hex << "actual 0x" << hash << "\n" << trace;
 }
 
 }  // namespace
