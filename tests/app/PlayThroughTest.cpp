@@ -148,6 +148,12 @@ class PlayThrough : public ::testing::Test {
     }
   }
 
+  static int Count(const std::string& trace, const std::string& fragment) {
+    int n = 0;
+    for (std::size_t at = trace.find(fragment); at != std::string::npos; at = trace.find(fragment, at + 1)) ++n;
+    return n;
+  }
+
   static void ExpectHash(const std::string& trace, std::uint64_t pinned) {
     EXPECT_EQ(tessel::test::TraceHash(trace), pinned)
         << std::hex << "actual 0x" << tessel::test::TraceHash(trace) << "\n" << trace;
@@ -227,6 +233,7 @@ TEST_F(PlayThrough, ADeathInThePitLeadsToTheHintPopupWhoseRetryReplaysTheStageTo
                            "save write",
                        });
   EXPECT_EQ(trace.find(" log error "), std::string::npos) << trace;
+  EXPECT_EQ(Count(trace, "scene load Stage101 "), 2) << "one retry tap reloads the stage once";
   const Saved saved = Load();
   EXPECT_TRUE(saved.Stages[0].IsClear);
   EXPECT_TRUE(saved.Stages[1].IsRelease);
