@@ -3,7 +3,11 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 DATA       ?= play-data
-PLAY_ARGS  ?=
+# `make play` without PLAY_ARGS plays the built-in road: a first launch (no save in the data folder yet) from
+# the boot scene through the first stage and its clear into the second stage and home; a later launch from
+# the home screen into a stage. PLAY_ARGS replaces that script (`PLAY_ARGS="--scene Stage101 --script f"`).
+PLAY_SCRIPT = app/play/$(if $(wildcard $(DATA)/game.bin),later-launch,first-launch).txt
+PLAY_ARGS  ?= --script $(PLAY_SCRIPT)
 JOBS       ?= $(shell nproc)
 # The sanitizer pass is built with clang, so every `make test` also keeps the tree compiling with it.
 ASAN_CXX   ?= clang++-14

@@ -39,6 +39,9 @@ void TraceSound(std::string_view what, const AudioSource& source, const AudioCli
     Trace::Emit("sound", fmt::format("{} clip={} source={} volume={:.2f} loop={}", what, clip->Name(), path, volume, loop));
   } else if (clip) {
     Trace::Emit("sound", fmt::format("{} clip={} source={} volume={:.2f}", what, clip->Name(), path, volume));
+  } else if (const AudioClip* own = source.Clip()) {
+    // Stops and pauses name the clip too, so that a trace tells which music ended.
+    Trace::Emit("sound", fmt::format("{} clip={} source={}", what, own->Name(), path));
   } else {
     Trace::Emit("sound", fmt::format("{} source={}", what, path));
   }

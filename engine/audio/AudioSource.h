@@ -7,7 +7,8 @@
 //
 // Every call that changes what is heard is traced with the kind "sound":
 //   play clip=<name> source=<path> volume=<v> loop=<0|1>   oneshot clip=<name> source=<path> volume=<v>
-//   stop source=<path>   pause source=<path>   unpause source=<path>
+//   stop clip=<name> source=<path>   pause clip=<name> source=<path>   unpause clip=<name> source=<path>
+// (clip= left out when the source has no clip)
 
 #include "engine/Component.h"
 #include "engine/audio/AudioClip.h"

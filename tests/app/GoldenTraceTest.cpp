@@ -11,6 +11,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "platform/Random.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TraceText.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 using namespace engine;
@@ -98,22 +98,6 @@ const SceneRegistration kSideScene("GoldenTraceSide", -1, [](Scene&) {
   Destroy(side, 0.5f);
 });
 
-std::uint64_t Fnv1a(const std::string& text) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char ch : text) {
-    h ^= ch;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
-std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(GoldenTrace, AScriptedRunWithAFixedSeedGivesItsPinnedTrace) {
   tessel::test::TempFolder folder;
   std::ofstream(folder / "script.txt") << "wait 10f\n"
@@ -129,14 +113,15 @@ TEST(GoldenTrace, AScriptedRunWithAFixedSeedGivesItsPinnedTrace) {
   options.seed = 20240611;
   options.tracePath = (folder / "trace").string();
   ASSERT_EQ(app::RunPlay(options), 0);
-  const std::string trace = ReadFile(options.tracePath);
+  const std::string trace = tessel::test::ReadText(options.tracePath);
 
   // The run did what the hash stands for.
   for (const char* fragment : {"ui click Canvas/ButtonSpawn", "log info landed Crate3", "log info waves done",
                                "scene load GoldenTraceSide", "object destroy \"Crate"}) {
     EXPECT_NE(trace.find(fragment), std::string::npos) << fragment << "\n" << trace;
   }
-  EXPECT_EQ(Fnv1a(trace), 0xa03c7ffd00bf3700ull) << std::hex << "actual 0x" << Fnv1a(trace) << "\n" << trace;
+  const std::uint64_t hash = tessel::test::TraceHash(trace);
+  EXPECT_EQ(hash, 0xa03c7ffd00bf3700ull) << std::hex << "actual 0x" << hash << "\n" << trace;
 }
 
 }  // namespace

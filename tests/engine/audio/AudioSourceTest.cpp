@@ -60,10 +60,10 @@ TEST(AudioSource, CallsAreTracedAndTheClipEndsByItself) {
   EXPECT_EQ(trace.lines, (std::vector<std::string>{
                              "play clip=se_jump source=Sound/Se volume=0.80 loop=0",
                              "play clip=bgm_stage source=Sound/Bgm volume=1.00 loop=1",
-                             "pause source=Sound/Bgm",
-                             "unpause source=Sound/Bgm",
+                             "pause clip=bgm_stage source=Sound/Bgm",
+                             "unpause clip=bgm_stage source=Sound/Bgm",
                              "oneshot clip=se_jump source=Sound/Se volume=0.40",
-                             "stop source=Sound/Bgm",
+                             "stop clip=bgm_stage source=Sound/Bgm",
                          }));
 }
 
