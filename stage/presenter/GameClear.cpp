@@ -1,4 +1,5 @@
 #include "stage/presenter/GameClear.h"
+#include "stage/presenter/PopupSteps.h"
 
 #include "core/Changer.h"
 #include "core/SaveManager.h"
@@ -394,19 +395,10 @@ engine::Routine GameClear::WaitLoadScene() {
 // ---- roulette, shop and the native ad -------------------------------------------------------------------
 
 void GameClear::RouletteStep() {
-  SaveManager* save = SaveManager::Instance();
-  if (save && save->Config().IsRoulette) {
-    engine::Ref<GameClear> self(this);
-    ad::AdVideo::Show(kRoulettePlacement, [self] {
-      if (self) self->OpenRoulette();
-    });
-    return;
-  }
-  OpenRoulette();
-  if (save) {
-    save->Config().IsRoulette = true;
-    save->Save();
-  }
+  engine::Ref<GameClear> self(this);
+  OfferRoulette(kRoulettePlacement, [self] {
+    if (self) self->OpenRoulette();
+  });
 }
 
 void GameClear::OpenRoulette() {
@@ -429,26 +421,11 @@ void GameClear::showNativeWithPosition() {
   engine::Camera* camera = engine::Camera::Main();
   auto* rect = bounds ? bounds->GetComponent<engine::RectTransform>() : nullptr;
   if (!rect || !camera) return;
-  const engine::Vector3 p = rect->Position();
-  const engine::Rect r = rect->GetRect();
-  const engine::Vector2 s{r.width, r.height};
-  const engine::Vector3 k = rect->LossyScale();
-  const engine::Vector3 topLeft = camera->WorldToScreenPoint({p.x - 0.5f * s.x * k.x, p.y + 0.5f * s.y * k.y, p.z});
-  const engine::Vector3 bottomRight = camera->WorldToScreenPoint({p.x + 0.5f * s.x * k.x, p.y - 0.5f * s.y * k.y, p.z});
-  float x = topLeft.x;
-  float w = bottomRight.x - topLeft.x;
-  float h = std::abs(bottomRight.y - topLeft.y);
-  float y = static_cast<float>(engine::Screen::Height()) - (0.5f * h + camera->WorldToScreenPoint(p).y);
-  if (PelagoUtils::isIpad()) {
-    x += 0.5f * 0.27f * w;
-    y += 1.1f * 0.27f * h;
-    w *= 0.73f;
-    h *= 0.73f;
-  }
+  const NativeRect r = NativeRectOf(*rect, *camera, 0.27f, 1.1f);
   engine::Ref<GameClear> self(this);
   ad::AdRectangle::Show([self](bool shown) {
     if (self) self->SetNativeBoundsVisible(shown);
-  }, x, y, w, h);
+  }, r.x, r.y, r.width, r.height);
 }
 
 // ---- result stream --------------------------------------------------------------------------------------

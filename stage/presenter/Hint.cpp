@@ -1,4 +1,5 @@
 #include "stage/presenter/Hint.h"
+#include "stage/presenter/PopupSteps.h"
 
 #include "core/PopupParam.h"
 #include "core/SaveManager.h"
@@ -151,30 +152,13 @@ void Hint::ShowRetryBtn() { SetActive(_BtnRetry, true); }
 void Hint::showNativeWithPosition() {
   engine::Camera* camera = engine::Camera::Main();
   if (!_nativeBounds || !camera) return;
-  engine::RectTransform* bounds = _nativeBounds->GetRectTransform();
-  const engine::Vector3 p = bounds->Position();
-  const engine::Rect rect = bounds->GetRect();
-  const engine::Vector3 k = bounds->LossyScale();
-  const float halfW = 0.5f * rect.width * k.x;
-  const float halfH = 0.5f * rect.height * k.y;
-  const engine::Vector3 topLeft = camera->WorldToScreenPoint({p.x - halfW, p.y + halfH, p.z});
-  const engine::Vector3 bottomRight = camera->WorldToScreenPoint({p.x + halfW, p.y - halfH, p.z});
-  float x = topLeft.x;
-  float w = bottomRight.x - topLeft.x;
-  float h = std::abs(bottomRight.y - topLeft.y);
-  float y = static_cast<float>(engine::Screen::Height()) - (0.5f * h + camera->WorldToScreenPoint(p).y);
-  if (PelagoUtils::isIpad()) {
-    x += 0.5f * 0.29f * w;
-    y += 1.13f * 0.29f * h;
-    w *= 0.71f;
-    h *= 0.71f;
-  }
+  const NativeRect r = NativeRectOf(*_nativeBounds->GetRectTransform(), *camera, 0.29f, 1.13f);
   engine::Ref<Hint> self(this);
   ad::AdRectangle::Show(
       [self](bool shown) {
         if (self) self->SetNativeBoundsVisible(shown);
       },
-      x, y, w, h);
+      r.x, r.y, r.width, r.height);
 }
 
 void Hint::SetNativeBoundsVisible(bool /*isShow*/) {
@@ -576,19 +560,10 @@ void Hint::OnSavePoint() {
 }
 
 void Hint::OnFreePrize() {
-  auto* save = SaveManager::Instance();
-  if (save && save->Config().IsRoulette) {
-    engine::Ref<Hint> self(this);
-    ad::AdVideo::Show("RewardRoulettefail", [self] {
-      if (self) self->OpenRoulette();
-    });
-    return;
-  }
-  OpenRoulette();
-  if (save) {
-    save->Config().IsRoulette = true;
-    save->Save();
-  }
+  engine::Ref<Hint> self(this);
+  OfferRoulette("RewardRoulettefail", [self] {
+    if (self) self->OpenRoulette();
+  });
 }
 
 void Hint::OpenRoulette() {
