@@ -25,17 +25,9 @@ void ProbeScene::Start() {
 TESSEL_REGISTER(ProbeScene)
 
 StackScenes::StackScenes() = default;
-StackScenes::~StackScenes() {
-  scenes_.clear();
-  for (Shadowed& real : shadowed_) SceneRegistry::Register(real.name, real.buildIndex, std::move(real.builder));
-}
+StackScenes::~StackScenes() = default;
 
 void StackScenes::Add(const std::string& name, StackSceneOptions options) {
-  int buildIndex = -1;
-  if (const SceneBuilder* real = SceneRegistry::Find(name, &buildIndex)) {
-    shadowed_.push_back({name, buildIndex, *real});
-    SceneRegistry::Unregister(name);
-  }
   scenes_.push_back(std::make_unique<ScopedScene>(name, [options](Scene&) {
     GameObject* root = GameObject::Create("Root");
     GameObject* canvas = GameObject::Create("Canvas", root->transform());

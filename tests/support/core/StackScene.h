@@ -44,7 +44,7 @@ struct StackSceneOptions {
 };
 
 // Scenes registered for the length of a test. A name the build already registers (a real scene) is
-// shadowed by the stand-in for that time and comes back afterwards.
+// stood in for that time and comes back afterwards (engine::ScopedScene does that).
 class StackScenes {
  public:
   StackScenes();
@@ -52,13 +52,7 @@ class StackScenes {
   void Add(const std::string& name, StackSceneOptions options = {});
 
  private:
-  struct Shadowed {
-    std::string name;
-    int buildIndex;
-    engine::SceneBuilder builder;
-  };
   std::vector<std::unique_ptr<engine::ScopedScene>> scenes_;
-  std::vector<Shadowed> shadowed_;
 };
 
 // The scene manager, on an object kept across scene loads.
