@@ -52,7 +52,8 @@ bool StageSelectItem::IsCanEnterWithVideo(bool isLocked) const {
 
 void StageSelectItem::Start() {
   SaveManager* save = SaveManager::Instance();
-  const auto& stages = save ? save->Game().Stage : std::vector<SaveManager::StageData>{};
+  static const std::vector<SaveManager::StageData> kNoRecords;
+  const std::vector<SaveManager::StageData>& stages = save ? save->Game().Stage : kNoRecords;
   if (_StageNo < 0 || static_cast<std::size_t>(_StageNo) >= stages.size()) {
     engine::Log::Errorf("StageSelectItem: stage {} has no save record; the cell is left as the template has it",
                         _StageNo);

@@ -21,7 +21,6 @@
 #include "publisher/ad/AdVideo.h"
 #include "rx/Sources.h"
 #include "rx/Triggers.h"
-#include "publisher/ChallengeDataManager.h"
 #include "screens/StageEntry.h"
 
 #include <fmt/format.h>

@@ -3,10 +3,11 @@
 // level from EASY to NIGHTMARE under the group titles (each group optionally followed by a cross-promotion
 // block), scrolled so that the next stage to play is in view; it keeps the coin counter current and wires
 // the buttons: classic mode (the next unplayed stage), the free prize roulette, the challenge mode, the
-// skin shop, the settings panel, the store's review page and the debug entries. Every button passes one
-// click per 0.1 s; the settings, review, classic and debug buttons are also closed while a transition
-// started here is under way, until the home screen is the top scene again. On the first home visit of a
-// run it shows the challenge invitation or, when that is not due, asks for the start-up cross-promotion.
+// skin shop, the settings panel, the store's review page and the debug entries. Every button but the
+// debug save buttons passes one click per 0.1 s; the settings, review, classic and debug buttons are also
+// closed while a transition started here is under way, until the home screen is the top scene again. On the
+// first home visit of a run it shows the challenge invitation or, when that is not due, asks for the
+// start-up cross-promotion.
 //
 // The list is built once per scene load from the save data (SetUp): cell (column j, row r) of a group
 // sits at x = (w + gx) * {-1.5, -0.5, 0.5, 1.5}[j], y = -(e + h/2 + (h + gy) * r + 135), where (w, h) is

@@ -10,7 +10,6 @@
 #include "publisher/MarlowUtilsTools.h"
 #include "publisher/StaticOnlineParams.h"
 #include "publisher/StrengthDataManager.h"
-#include "publisher/ChallengeDataManager.h"
 #include "screens/Top_D.h"
 #include "tests/support/screens/HomeScene.h"
 
