@@ -133,9 +133,7 @@ void StageSelectItem::Enter() const { scene::StageEntry::EnterOneLevel(_StageNo,
 
 void StageSelectItem::VisitFields(engine::FieldVisitor& visitor) {
   Super::VisitFields(visitor);
-  SpritePattern.resize(visitor.BeginList("SpritePattern", SpritePattern.size()));
-  for (const engine::Sprite*& sprite : SpritePattern) engine::Sprite::Field(visitor, "", sprite);
-  visitor.EndList();
+  engine::Sprite::ListField(visitor, "SpritePattern", SpritePattern);
   visitor.Field("_Bg", _Bg);
   visitor.Field("_Button", _Button);
   visitor.Field("_Text", _Text);

@@ -73,4 +73,10 @@ void Sprite::Field(FieldVisitor& visitor, const char* name, const Sprite*& sprit
   if (value != current) sprite = Get(value);
 }
 
+void Sprite::ListField(FieldVisitor& visitor, const char* name, std::vector<const Sprite*>& sprites) {
+  sprites.resize(visitor.BeginList(name, sprites.size()));
+  for (const Sprite*& sprite : sprites) Field(visitor, "", sprite);
+  visitor.EndList();
+}
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -49,6 +50,8 @@ class Sprite {
 
   // Visits a sprite reference as its name (for VisitFields).
   static void Field(FieldVisitor& visitor, const char* name, const Sprite*& sprite);
+  // Visits a list of sprite references, each as its name.
+  static void ListField(FieldVisitor& visitor, const char* name, std::vector<const Sprite*>& sprites);
 
   Sprite(std::string name, const Texture* texture, Rect rect, Vector2 pivot, float pixelsPerUnit);
 

@@ -43,9 +43,7 @@ void PlayerAnimationRun::Update() {
 void PlayerAnimationRun::VisitFields(engine::FieldVisitor& visitor) {
   Super::VisitFields(visitor);
   engine::Sprite::Field(visitor, "_Idol", _Idol);
-  _Run.resize(visitor.BeginList("_Run", _Run.size()));
-  for (const engine::Sprite*& frame : _Run) engine::Sprite::Field(visitor, "", frame);
-  visitor.EndList();
+  engine::Sprite::ListField(visitor, "_Run", _Run);
   engine::Sprite::Field(visitor, "_Jump", _Jump);
   engine::Sprite::Field(visitor, "_Damage", _Damage);
   visitor.Field("_IsJump", _IsJump);

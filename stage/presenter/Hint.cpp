@@ -593,9 +593,7 @@ void Hint::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("_BtnSavePoint", _BtnSavePoint);
   visitor.Field("_BtnSkip", _BtnSkip);
   visitor.Field("_BtnFreePrize", _BtnFreePrize);
-  _ReleaseImage.resize(visitor.BeginList("_ReleaseImage", _ReleaseImage.size()));
-  for (const engine::Sprite*& look : _ReleaseImage) engine::Sprite::Field(visitor, "", look);
-  visitor.EndList();
+  engine::Sprite::ListField(visitor, "_ReleaseImage", _ReleaseImage);
   visitor.Field("_TextReleaseCoin", _TextReleaseCoin);
   visitor.Field("_ImageHint", _ImageHint);
   visitor.Field("_Anim", _Anim);

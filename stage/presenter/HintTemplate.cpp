@@ -4,9 +4,7 @@ namespace tessel::app::action::presenter {
 
 void HintTemplate::VisitFields(engine::FieldVisitor& visitor) {
   Super::VisitFields(visitor);
-  Sprite.resize(visitor.BeginList("Sprite", Sprite.size()));
-  for (const engine::Sprite*& page : Sprite) engine::Sprite::Field(visitor, "", page);
-  visitor.EndList();
+  engine::Sprite::ListField(visitor, "Sprite", Sprite);
 }
 
 TESSEL_REGISTER(HintTemplate)
