@@ -1,5 +1,4 @@
 #include "stage/presenter/GameClear.h"
-#include "stage/presenter/PopupSteps.h"
 
 #include "core/Changer.h"
 #include "core/SaveManager.h"
@@ -33,6 +32,7 @@
 #include "stage/Stage.h"
 #include "stage/StageTable.h"
 #include "stage/presenter/Hub.h"
+#include "stage/presenter/PopupSteps.h"
 #include "stage/presenter/SceneReload.h"
 #include "tween/DOTween.h"
 
@@ -385,11 +385,6 @@ void GameClear::HomeStep() {
 
 void GameClear::StopStageInput() {
   if (engine::CanvasGroup* canvas = stageCanvas_.Get()) canvas->SetInteractable(false);
-}
-
-engine::Routine GameClear::WaitLoadScene() {
-  co_await engine::NextFrame{};
-  if (manager::SceneManager* scenes = manager::SceneManager::Instance()) scenes->Reload();
 }
 
 // ---- roulette, shop and the native ad -------------------------------------------------------------------

@@ -69,9 +69,6 @@ class GameClear : public UIBase, public core::IObservableDefault {
   void showNativeWithPosition();
   // Hides `_nativeBounds`, whatever `isShow` says (the native ad's callback).
   void SetNativeBoundsVisible(bool isShow);
-  // Waits one frame, then reloads the active scene when a scene manager exists. The retry step reloads
-  // through SceneReload::ReloadStage instead, which keeps a tap to one reload.
-  engine::Routine WaitLoadScene();
 
   // True from an opening until the popup closes.
   bool HasOpenGameClearView() const { return hasOpenGameClearViewFlg; }

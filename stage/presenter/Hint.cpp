@@ -1,5 +1,4 @@
 #include "stage/presenter/Hint.h"
-#include "stage/presenter/PopupSteps.h"
 
 #include "core/PopupParam.h"
 #include "core/SaveManager.h"
@@ -35,6 +34,8 @@
 #include "stage/Stage.h"
 #include "stage/StageTable.h"
 #include "stage/presenter/HintTemplate.h"
+#include "stage/presenter/PopupSteps.h"
+#include "stage/presenter/SceneReload.h"
 
 #include <fmt/format.h>
 
@@ -164,11 +165,6 @@ void Hint::showNativeWithPosition() {
 void Hint::SetNativeBoundsVisible(bool /*isShow*/) {
   if (_nativeBounds) _nativeBounds->gameObject()->SetActive(false);
   if (_ipadNativeBounds) _ipadNativeBounds->gameObject()->SetActive(false);
-}
-
-engine::Routine Hint::WaitLoadScene() {
-  co_await engine::NextFrame{};
-  if (auto* scenes = manager::SceneManager::Instance()) scenes->Reload();
 }
 
 void Hint::SetHintClickPLEvent(Level level, int levelNo) {
@@ -575,7 +571,7 @@ void Hint::OpenRoulette() {
 // Set directly: a pause still counted ends with this scene's keeper.
 void Hint::RestartStage() {
   engine::Time::SetTimeScale(1);
-  StartCoroutine(WaitLoadScene());
+  SceneReload::ReloadStage(*this);
 }
 
 void Hint::StopStageInput() {

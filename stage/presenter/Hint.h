@@ -69,8 +69,6 @@ class Hint : public UIBase {
   void showNativeWithPosition();
   // The native advertisement's answer: both native frames are hidden, whatever it says.
   void SetNativeBoundsVisible(bool isShow);
-  // Waits one frame, then reloads the active scene when the scene manager exists.
-  engine::Routine WaitLoadScene();
   // The publisher's hint-click event for the stage (level value, number within the level).
   static void SetHintClickPLEvent(scene::StageLevel level, int levelNo);
   // Does nothing; nothing calls it.
